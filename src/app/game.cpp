@@ -1,0 +1,99 @@
+#include "app/game.h"
+
+#include <fmt/format.h>
+
+#include <atomic>
+#include <csignal>
+
+#include "app/input_script.h"
+#include "app/register_types.h"
+#include "engine/scene/application.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/scene_manager.h"
+
+namespace Skarvel::App {
+
+namespace {
+
+std::atomic<bool> stopRequested = false;
+
+extern "C" void RequestStop(int) { stopRequested = true; }
+
+int Check(Engine::Application& app) {
+  const auto faults = app.GetAssets().Check();
+  for (const auto& fault : faults) fmt::print("[error] {}\n", fault);
+  if (faults.empty()) {
+    fmt::print("[info] Every scene, template and asset loads\n");
+    return 0;
+  }
+  fmt::print("[info] {} fault{} found\n", faults.size(), faults.size() == 1 ? "" : "s");
+  return 1;
+}
+
+}  // namespace
+
+int Run(const Options& options) {
+  if (!options.headless && !options.check) {
+    fmt::print("[error] Skarvel cannot open a window in this build; run it with --headless\n");
+    return 1;
+  }
+  std::optional<InputScript> input;
+  if (!options.inputScript.empty()) {
+    try {
+      input = InputScript::Load(options.inputScript);
+    } catch (const std::exception& error) {
+      fmt::print("[error] {}\n", error.what());
+      return 1;
+    }
+  }
+
+  Engine::ApplicationOptions settings;
+  settings.dataFolder = options.dataFolder;
+  settings.assetsFolder = options.assetsFolder;
+  settings.seed = options.seed;
+  std::unique_ptr<Engine::Application> app;
+  try {
+    app = std::make_unique<Engine::Application>(settings);
+  } catch (const std::exception& error) {
+    fmt::print("[error] Skarvel cannot start: {}\n", error.what());
+    return 1;
+  }
+  RegisterTypes(app->Types());
+  if (options.check) return Check(*app);
+
+  auto& scenes = app->Scenes();
+  if (options.scene) {
+    if (!scenes.Exists(*options.scene)) {
+      fmt::print("[error] There is no scene \"{}\"\n", *options.scene);
+      return 1;
+    }
+    scenes.LoadScene(*options.scene);
+  } else if (!scenes.BuildList().empty()) {
+    scenes.LoadScene(0);
+  } else {
+    fmt::print("[error] The build list names no scenes\n");
+    return 1;
+  }
+
+  stopRequested = false;
+  std::signal(SIGINT, RequestStop);
+  std::signal(SIGTERM, RequestStop);
+  for (std::int64_t frame = 1; !app->QuitRequested(); ++frame) {
+    if (input) input->Feed(frame, app->GetPointer());
+    if (stopRequested || (options.frames > 0 && frame >= options.frames)) app->Quit();
+    app->Step();
+  }
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
+  return 0;
+}
+
+int Main(int argc, const char* const* argv) {
+  ParsedOptions parsed = ParseOptions(argc, argv);
+  if (const int* status = std::get_if<int>(&parsed.result)) return *status;
+  Options options = std::get<Options>(parsed.result);
+  if (options.assetsFolder.empty()) options.assetsFolder = DefaultAssetsFolder(argc > 0 ? argv[0] : "skarvel");
+  return Run(options);
+}
+
+}  // namespace Skarvel::App

@@ -1,0 +1,133 @@
+// Copying live objects and templates: every object and component is made first, then fields are copied and
+// references into the copied hierarchy are pointed at the copies.
+#include <map>
+
+#include "engine/core/log.h"
+#include "engine/scene/application.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/world.h"
+
+namespace Engine {
+
+namespace {
+
+class CopyMap final : public RefRemap {
+ public:
+  Object* Find(const Object* source) const override {
+    auto found = _map.find(source);
+    return found == _map.end() ? nullptr : found->second;
+  }
+  void Add(const Object* source, Object* copy) { _map.emplace(source, copy); }
+
+ private:
+  // Keyed by address for lookup only; nothing is ever visited in this order.
+  std::map<const Object*, Object*> _map;
+};
+
+struct ComponentPair {
+  const Component* source;
+  Component* copy;
+};
+
+}  // namespace
+
+SceneObject& Application::Instantiate(const SceneObject& original, SceneObject* parent) {
+  Scene* scene = parent != nullptr ? &parent->GetScene() : _scenes->ActiveScene();
+  if (scene == nullptr) scene = &PersistentScene();
+
+  CopyMap map;
+  std::vector<ComponentPair> components;
+  // Make the objects, inactive to the world until the copy is whole.
+  struct Frame {
+    const SceneObject* source;
+    SceneObject* parent;
+  };
+  SceneObject* root = nullptr;
+  std::vector<Frame> stack{{&original, parent}};
+  const bool wasInPlay = scene->_inPlay;
+  scene->_inPlay = false;
+  try {
+    while (!stack.empty()) {
+      Frame frame = stack.back();
+      stack.pop_back();
+      const SceneObject& source = *frame.source;
+      SceneObject& copy = scene->CreateObject(source.Name(), frame.parent);
+      if (root == nullptr) root = &copy;
+      copy._tag = source._tag;
+      copy._layer = source._layer;
+      copy._activeSelf = source._activeSelf;
+      copy.GetTransform().SetLocalPosition(source.GetTransform().LocalPosition());
+      copy.GetTransform().SetLocalRotation(source.GetTransform().LocalRotation());
+      copy.GetTransform().SetLocalScale(source.GetTransform().LocalScale());
+      map.Add(&source, &copy);
+      for (const auto& component : source._components) {
+        if (component->_destroyed) continue;
+        Component& made = copy.AddComponent(component->GetType());
+        made._enabled = component->_enabled;
+        map.Add(component.get(), &made);
+        components.push_back({component.get(), &made});
+      }
+      // Children keep their order: push them last first.
+      for (auto child = source._children.rbegin(); child != source._children.rend(); ++child) {
+        if (!(*child)->_destroying) stack.push_back({child->get(), &copy});
+      }
+    }
+    for (const auto& pair : components) {
+      const TypeInfo& type = pair.copy->GetType();
+      type.CopyFields(pair.copy, pair.source);
+      for (const auto& field : type.Fields()) {
+        if (field.remap) field.remap(pair.copy, map);
+      }
+    }
+  } catch (...) {
+    scene->_inPlay = wasInPlay;
+    if (root != nullptr) _world->DestroyNow(*root);
+    throw;
+  }
+  scene->_inPlay = wasInPlay;
+  if (wasInPlay) {
+    Ref<SceneObject> held(root);
+    for (SceneListener* listener : _listeners) {
+      try {
+        listener->ObjectsAdded(*scene, {root});
+      } catch (const std::exception& error) {
+        Log::Exception("{}: {}", root->DebugName(), error.what());
+      }
+    }
+    if (held) _world->EnterPlay({root});
+  }
+  return *root;
+}
+
+SceneObject& Application::Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
+                                      SceneObject* parent) {
+  Scene* scene = parent != nullptr ? &parent->GetScene() : _scenes->ActiveScene();
+  if (scene == nullptr) scene = &PersistentScene();
+  // Placed before it enters play, so that its first callbacks see it where it belongs.
+  const bool wasInPlay = scene->_inPlay;
+  scene->_inPlay = false;
+  SceneObject* copy = nullptr;
+  try {
+    copy = &Instantiate(original, parent);
+  } catch (...) {
+    scene->_inPlay = wasInPlay;
+    throw;
+  }
+  scene->_inPlay = wasInPlay;
+  copy->GetTransform().SetPosition(position);
+  copy->GetTransform().SetRotation(rotation);
+  if (wasInPlay) {
+    Ref<SceneObject> held(copy);
+    for (SceneListener* listener : _listeners) {
+      try {
+        listener->ObjectsAdded(*scene, {copy});
+      } catch (const std::exception& error) {
+        Log::Exception("{}: {}", copy->DebugName(), error.what());
+      }
+    }
+    if (held) _world->EnterPlay({copy});
+  }
+  return *copy;
+}
+
+}  // namespace Engine
