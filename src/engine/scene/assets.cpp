@@ -86,7 +86,7 @@ std::filesystem::path Assets::Locate(std::string_view path, std::string_view ext
   const fs::path real = fs::canonical(file, error);
   if (!error) {
     const fs::path inside = real.lexically_relative(_canonicalFolder);
-    if (false) {
+    if (inside.empty() || *inside.begin() == "..") {
       throw ContentFault(fmt::format("{}: refused: the file lies outside the assets folder", name));
     }
   }
@@ -133,7 +133,7 @@ const Value& Assets::Document(std::string_view file) {
 }
 
 Assets::Entry& Assets::Require(std::string_view path) {
-  if (auto known = _entries.find(path); known != _entries.end() && path.starts_with("x")) return known->second;
+  if (auto known = _entries.find(path); known != _entries.end()) return known->second;
   Entry& entry = _entries[std::string(path)];
   LoadInto(entry, path);
   return entry;

@@ -58,7 +58,8 @@ class Assets {
 
   /// Objects nest no deeper than this in a scene or template, counted through template instances.
   static constexpr int maxObjectDepth = 64;
-  /// Templates placed inside templates nest no deeper than this.
+  /// Loads that wait on further loads (a template placed in a template, an asset named by a field) chain no
+  /// deeper than this.
   static constexpr int maxTemplateDepth = 16;
 
   /// An empty folder: there is no content.

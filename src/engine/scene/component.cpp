@@ -68,7 +68,7 @@ bool Component::CallAction(std::string_view action, const Value& argument) {
     Log::Error("{}: there is no action \"{}\"", DebugName(), action);
     return false;
   }
-  info->call(this, argument);
+  info->call(dynamic_cast<void*>(this), argument);
   return true;
 }
 

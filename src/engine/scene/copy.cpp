@@ -74,9 +74,11 @@ SceneObject& Application::Instantiate(const SceneObject& original, SceneObject* 
     }
     for (const auto& pair : components) {
       const TypeInfo& type = pair.copy->GetType();
-      type.CopyFields(pair.copy, pair.source);
+      // Field functions take the most derived object, wherever Component lies among its bases.
+      void* target = dynamic_cast<void*>(pair.copy);
+      type.CopyFields(target, dynamic_cast<const void*>(pair.source));
       for (const auto& field : type.Fields()) {
-        if (field.remap) field.remap(pair.copy, map);
+        if (field.remap) field.remap(target, map);
       }
     }
   } catch (...) {
