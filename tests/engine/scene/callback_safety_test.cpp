@@ -115,9 +115,9 @@ TEST_P(CallbackSafetyTest, TheFrameGoesOnAndNothingDangles) {
 
 std::vector<Case> AllCases() {
   std::vector<Case> cases;
-  for (Moment moment : {Moment::Create, Moment::Enable, Moment::Start, Moment::PhysicsStep, Moment::Frame,
-                        Moment::LateFrame, Moment::Disable, Moment::Destroy, Moment::Routine, Moment::Timer,
-                        Moment::Event}) {
+  for (Moment moment :
+       {Moment::Create, Moment::Enable, Moment::Start, Moment::PhysicsStep, Moment::Frame, Moment::LateFrame,
+        Moment::Disable, Moment::Destroy, Moment::Routine, Moment::Timer, Moment::Event}) {
     for (Deed deed : {Deed::DestroySelf, Deed::DestroyOther, Deed::DestroyParent, Deed::Unsubscribe, Deed::LoadScene,
                       Deed::DeactivateSelf}) {
       cases.push_back({moment, deed});
@@ -127,8 +127,8 @@ std::vector<Case> AllCases() {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-  static const char* moments[] = {"Create",    "Enable",  "Start",   "PhysicsStep", "Frame", "LateFrame",
-                                  "Disable",   "Destroy", "Routine", "Timer",       "Event"};
+  static const char* moments[] = {"Create",  "Enable",  "Start",   "PhysicsStep", "Frame", "LateFrame",
+                                  "Disable", "Destroy", "Routine", "Timer",       "Event"};
   static const char* deeds[] = {"DestroySelf", "DestroyOther", "DestroyParent",
                                 "Unsubscribe", "LoadScene",    "DeactivateSelf"};
   return std::string(moments[static_cast<int>(info.param.moment)]) + "_" + deeds[static_cast<int>(info.param.deed)];
