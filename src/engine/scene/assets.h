@@ -11,6 +11,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/value.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/type.h"
 
 namespace Engine {
