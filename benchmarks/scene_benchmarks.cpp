@@ -15,7 +15,7 @@ class Accumulator : public Engine::Component {
   float total = 0;
 
  protected:
-  void OnFrame() override { total += GetSceneObject().GetScene().App().GetTime().DeltaTime(); }
+  void OnFrame() override { total += DeltaTime(); }
 };
 
 class Marker : public Engine::Component {
@@ -56,11 +56,22 @@ struct BareAccumulator final : Bare {
   float total = 0;
   void Tick(float dt) override { total += dt; }
 };
+// A second kind keeps the compiler from guessing the callee: every call stays a real virtual call.
+struct BareCounter final : Bare {
+  int ticks = 0;
+  void Tick(float) override { ++ticks; }
+};
 
 // The floor: a bare loop of as many virtual calls.
 void UpdateFloor(benchmark::State& state) {
   std::vector<std::unique_ptr<Bare>> items;
-  for (int i = 0; i < objectCount; ++i) items.push_back(std::make_unique<BareAccumulator>());
+  for (int i = 0; i < objectCount; ++i) {
+    if (i % 2 == 0) {
+      items.push_back(std::make_unique<BareAccumulator>());
+    } else {
+      items.push_back(std::make_unique<BareCounter>());
+    }
+  }
   const float dt = 1.0f / 60;
   for (auto _ : state) {
     for (auto& item : items) item->Tick(dt);

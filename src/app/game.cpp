@@ -10,6 +10,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scene_manager.h"
+#include "modules/injection/injector.h"
 
 namespace Skarvel::App {
 
@@ -59,6 +60,7 @@ int Run(const Options& options) {
     return 1;
   }
   RegisterTypes(app->Types());
+  app->Service<Injection::Injector>();  // composes every scene from its installers
   if (options.check) return Check(*app);
 
   auto& scenes = app->Scenes();

@@ -1,7 +1,9 @@
 #include "app/register_types.h"
 
+#include "modules/injection/register_types.h"
+
 namespace Skarvel::App {
 
-void RegisterTypes(Engine::TypeRegistry& types) { (void)types; }
+void RegisterTypes(Engine::TypeRegistry& types) { Injection::RegisterTypes(types); }
 
 }  // namespace Skarvel::App

@@ -4,12 +4,46 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace Engine {
 namespace Detail {
 
+namespace {
+/// Anchors are made and dropped as often as objects: keep the freed ones for reuse. Each thread keeps its own.
+struct AnchorPool {
+  std::vector<Anchor*> free;
+  ~AnchorPool();
+};
+thread_local AnchorPool pool;
+thread_local bool poolGone = false;  // objects that outlive the pool at exit free their anchors directly
+
+AnchorPool::~AnchorPool() {
+  poolGone = true;
+  for (Anchor* anchor : free) delete anchor;
+}
+
+Anchor* NewAnchor(Object* target) {
+  if (poolGone || pool.free.empty()) return new Anchor{target, 1};
+  Anchor* anchor = pool.free.back();
+  pool.free.pop_back();
+  *anchor = Anchor{target, 1};
+  return anchor;
+}
+}  // namespace
+
+Anchor* MakeAnchor(Object* target) { return NewAnchor(target); }
+
 void ReleaseAnchor(Anchor* anchor) noexcept {
-  if (--anchor->holders == 0) delete anchor;
+  if (--anchor->holders != 0) return;
+  if (!poolGone && pool.free.size() < 4096) {
+    try {
+      pool.free.push_back(anchor);
+      return;
+    } catch (...) {
+    }
+  }
+  delete anchor;
 }
 
 void ThrowEmpty(const std::type_info& type) {
@@ -28,7 +62,7 @@ std::string TypeName(const std::type_info& type) { return DemangledName(type.nam
 
 std::string Object::DebugName() const { return TypeName(typeid(*this)); }
 
-Object::Object() : _anchor(new Detail::Anchor{this, 1}) {}
+Object::Object() : _anchor(Detail::MakeAnchor(this)) {}
 
 Object::~Object() {
   _anchor->target = nullptr;

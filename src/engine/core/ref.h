@@ -33,6 +33,7 @@ struct Anchor {
   Object* target;
   std::uint32_t holders;
 };
+Anchor* MakeAnchor(Object* target);
 void ReleaseAnchor(Anchor* anchor) noexcept;
 [[noreturn]] void ThrowEmpty(const std::type_info& type);
 }  // namespace Detail

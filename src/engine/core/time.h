@@ -41,6 +41,10 @@ class Time {
 
   explicit Time(const Clock& clock) : _clock(&clock) {}
 
+  /// The time of the Application alive now, for code that has no object at hand; set by the Application.
+  static const Time& Current() { return *_current; }
+  static void SetCurrent(const Time* time) { _current = time; }
+
   float DeltaTime() const { return _inFixedStep ? _fixedDeltaTime : _deltaTime; }
   float UnscaledDeltaTime() const { return _unscaledDeltaTime; }
   /// Scaled seconds since start-up, at the start of this frame (or of this physics step).
@@ -78,6 +82,7 @@ class Time {
   void EndFixedStep();
 
  private:
+  inline static const Time* _current = nullptr;
   const Clock* _clock;
   double _startup = 0;
   double _lastReading = -1;

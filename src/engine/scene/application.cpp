@@ -50,6 +50,7 @@ Application::Application(ApplicationOptions options)
   _previousSink = Log::SetSink(&_log);
   _previousCurrent = current;
   current = this;
+  Time::SetCurrent(&_time);
   _device = std::make_unique<DeviceServices>(
       _options.dataFolder.empty() ? std::nullopt : std::optional<std::filesystem::path>(_options.dataFolder),
       _options.version);
@@ -77,6 +78,7 @@ Application::~Application() {
   _assets.reset();
   FlushStores();
   current = _previousCurrent;
+  Time::SetCurrent(current != nullptr ? &current->_time : nullptr);
   Log::SetSink(_previousSink);
 }
 

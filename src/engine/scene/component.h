@@ -7,6 +7,7 @@
 #include "engine/core/event.h"
 #include "engine/core/routine.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/time.h"
 #include "engine/scene/type.h"
 
 namespace Engine {
@@ -30,6 +31,9 @@ class Component : public Object {
   Scene& GetScene() const;
   Application& App() const;
   const TypeInfo& GetType() const { return *_type; }
+
+  /// Seconds of game time this frame (the fixed step inside a physics step).
+  static float DeltaTime() { return Time::Current().DeltaTime(); }
 
   bool Enabled() const { return _enabled; }
   void SetEnabled(bool enabled);

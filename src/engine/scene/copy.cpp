@@ -1,6 +1,7 @@
 // Copying live objects and templates: every object and component is made first, then fields are copied and
 // references into the copied hierarchy are pointed at the copies.
-#include <map>
+#include <algorithm>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/scene/application.h"
@@ -14,14 +15,16 @@ namespace {
 class CopyMap final : public RefRemap {
  public:
   Object* Find(const Object* source) const override {
-    auto found = _map.find(source);
-    return found == _map.end() ? nullptr : found->second;
+    auto found = std::lower_bound(_pairs.begin(), _pairs.end(), source,
+                                  [](const auto& pair, const Object* key) { return pair.first < key; });
+    return found != _pairs.end() && found->first == source ? found->second : nullptr;
   }
-  void Add(const Object* source, Object* copy) { _map.emplace(source, copy); }
+  void Add(const Object* source, Object* copy) { _pairs.emplace_back(source, copy); }
+  /// Sorted by address for lookup only; nothing is ever visited in this order.
+  void Seal() { std::sort(_pairs.begin(), _pairs.end()); }
 
  private:
-  // Keyed by address for lookup only; nothing is ever visited in this order.
-  std::map<const Object*, Object*> _map;
+  std::vector<std::pair<const Object*, Object*>> _pairs;
 };
 
 struct ComponentPair {
@@ -72,6 +75,7 @@ SceneObject& Application::Instantiate(const SceneObject& original, SceneObject* 
         if (!(*child)->_destroying) stack.push_back({child->get(), &copy});
       }
     }
+    map.Seal();
     for (const auto& pair : components) {
       const TypeInfo& type = pair.copy->GetType();
       // Field functions take the most derived object, wherever Component lies among its bases.

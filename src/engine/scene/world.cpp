@@ -138,6 +138,17 @@ void World::AddToPhases(Component& component) {
   for (Phase phase : {Phase::PhysicsStep, Phase::Frame, Phase::LateFrame}) {
     if (component.GetType().Skips(phase)) continue;
     PhaseList& list = List(phase);
+    if (list.running > 0) {
+      list.joining.push_back(&component);
+    } else {
+      AddToPhase(list, component);
+    }
+  }
+}
+
+void World::AddToPhase(PhaseList& list, Component& component) {
+  {
+    const Phase phase = list.phase;
     const int order = component.GetType().ExecutionOrder();
     auto bucket = std::lower_bound(list.buckets.begin(), list.buckets.end(), order,
                                    [](const Bucket& b, int value) { return b.order < value; });
@@ -149,9 +160,10 @@ void World::AddToPhases(Component& component) {
 
 void World::RemoveFromPhases(Component& component) {
   for (Phase phase : {Phase::PhysicsStep, Phase::Frame, Phase::LateFrame}) {
+    PhaseList& list = List(phase);
+    std::erase(list.joining, &component);
     int& slot = component._slots[SlotOf(phase)];
     if (slot < 0) continue;
-    PhaseList& list = List(phase);
     const int order = component.GetType().ExecutionOrder();
     for (auto& bucket : list.buckets) {
       if (bucket.order == order && slot < static_cast<int>(bucket.items.size()) &&
@@ -195,18 +207,32 @@ void World::Compact(PhaseList& list) {
   list.holes = false;
 }
 
-void World::Run(PhaseList& list, void (Component::*callback)(), const char* what) {
+template <typename F>
+void World::Run(PhaseList& list, F call, const char* what) {
   ++list.running;
-  for (std::size_t b = 0; b < list.buckets.size(); ++b) {
-    // Components joining during the phase wait for the next frame.
-    const std::size_t count = list.buckets[b].items.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      Component* component = list.buckets[b].items[i];
-      if (component != nullptr) Call(*component, callback, what);
+  // Nothing joins or moves while the phase runs (joiners wait in list.joining), so the lists stay put;
+  // a component that leaves only leaves a hole.
+  for (Bucket& bucket : list.buckets) {
+    Component* const* item = bucket.items.data();
+    Component* const* end = item + bucket.items.size();
+    for (; item != end; ++item) {
+      Component* component = *item;
+      if (component == nullptr) continue;
+      try {
+        call(*component);
+      } catch (const std::exception& error) {
+        Log::Exception("{} in {}: {}", component->DebugName(), what, error.what());
+      } catch (...) {
+        Log::Exception("{} in {}: unknown exception", component->DebugName(), what);
+      }
     }
   }
-  --list.running;
-  Compact(list);
+  if (--list.running == 0) {
+    Compact(list);
+    std::vector<Component*> joining;
+    joining.swap(list.joining);
+    for (Component* component : joining) AddToPhase(list, *component);
+  }
 }
 
 void World::RunStarts() {
@@ -228,9 +254,15 @@ void World::RunStarts() {
   }
 }
 
-void World::RunPhysicsStep() { Run(_physics, &Component::OnPhysicsStep, "OnPhysicsStep"); }
-void World::RunFrame() { Run(_frame, &Component::OnFrame, "OnFrame"); }
-void World::RunLateFrame() { Run(_late, &Component::OnLateFrame, "OnLateFrame"); }
+void World::RunPhysicsStep() {
+  Run(_physics, [](Component& component) { component.OnPhysicsStep(); }, "OnPhysicsStep");
+}
+void World::RunFrame() {
+  Run(_frame, [](Component& component) { component.OnFrame(); }, "OnFrame");
+}
+void World::RunLateFrame() {
+  Run(_late, [](Component& component) { component.OnLateFrame(); }, "OnLateFrame");
+}
 
 std::size_t World::FrameCount() const {
   std::size_t count = 0;

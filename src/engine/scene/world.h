@@ -52,6 +52,7 @@ class World {
   struct PhaseList {
     Phase phase;
     std::vector<Bucket> buckets;
+    std::vector<Component*> joining;  // enabled while the phase runs: they join when it ends
     int running = 0;
     bool holes = false;
   };
@@ -63,8 +64,10 @@ class World {
   void CollectBelow(SceneObject& object, bool parentActive, std::vector<Component*>& woken,
                     std::vector<Component*>& disabled);
   void AddToPhases(Component& component);
+  void AddToPhase(PhaseList& list, Component& component);
   void RemoveFromPhases(Component& component);
-  void Run(PhaseList& list, void (Component::*callback)(), const char* what);
+  template <typename F>
+  void Run(PhaseList& list, F call, const char* what);
   void Compact(PhaseList& list);
   void Finish(SceneObject& object);
   void Finish(Component& component);
