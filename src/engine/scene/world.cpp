@@ -255,13 +255,16 @@ void World::RunStarts() {
 }
 
 void World::RunPhysicsStep() {
-  Run(_physics, [](Component& component) { component.OnPhysicsStep(); }, "OnPhysicsStep");
+  Run(
+      _physics, [](Component& component) { component.OnPhysicsStep(); }, "OnPhysicsStep");
 }
 void World::RunFrame() {
-  Run(_frame, [](Component& component) { component.OnFrame(); }, "OnFrame");
+  Run(
+      _frame, [](Component& component) { component.OnFrame(); }, "OnFrame");
 }
 void World::RunLateFrame() {
-  Run(_late, [](Component& component) { component.OnLateFrame(); }, "OnLateFrame");
+  Run(
+      _late, [](Component& component) { component.OnLateFrame(); }, "OnLateFrame");
 }
 
 std::size_t World::FrameCount() const {
