@@ -28,13 +28,19 @@ struct FieldInfo {
   std::function<void(void*, const RefRemap&)> remap;  ///< Points references into a copied hierarchy at the copy.
 };
 
-/// A member that the container fills. A list takes every binding of its element type.
+/// A member that the container fills (a list takes every binding of its element type), or a method that it
+/// calls with one service for each parameter.
 struct InjectInfo {
+  struct Parameter {
+    std::type_index type;
+    std::string typeName;
+  };
   std::type_index type;
   std::string typeName;
   bool optional = false;
   bool list = false;
   std::function<void(void*, const std::vector<Object*>&)> set;
+  std::vector<Parameter> parameters;  ///< A method's, in order; empty for a member.
 };
 
 /// An operation that may be called by name, with no argument or one from content.
@@ -101,10 +107,13 @@ class Type {
 
   /// The container fills this member: a Ref<S> with the binding of S, or a std::vector<Ref<S>> with all of them.
   template <typename M>
-  Type& Inject(M T::*member);
+  requires(!std::is_function_v<M>) Type& Inject(M T::*member);
+  /// The container calls this method with the binding of each parameter (Ref<S>, S& or S*), in order.
+  template <typename... Args>
+  Type& Inject(void (T::*method)(Args...));
   /// As Inject, but a missing binding leaves the member empty instead of failing.
   template <typename M>
-  Type& InjectOptional(M T::*member);
+  requires(!std::is_function_v<M>) Type& InjectOptional(M T::*member);
 
   /// May be called by name: delayed calls, buttons, authoring actions.
   Type& Action(std::string name, void (T::*method)());

@@ -321,9 +321,57 @@ struct InjectTarget<std::vector<Ref<S>>> {
 };
 }  // namespace Detail
 
+namespace Detail {
+/// The service type that a method's parameter asks for, and how the parameter is made from it.
+template <typename P>
+struct ServiceOf {
+  using Type = std::remove_pointer_t<P>;
+};
+template <typename S>
+struct ServiceOf<Ref<S>> {
+  using Type = S;
+};
+
+template <typename A>
+struct InjectParameter {
+  using Plain = std::remove_cvref_t<A>;
+  using Service = typename ServiceOf<Plain>::Type;
+  static decltype(auto) From(Object* object) {
+    Service* service = dynamic_cast<Service*>(object);
+    if constexpr (IsRef<Plain>::value) {
+      return Plain(service);
+    } else if constexpr (std::is_pointer_v<Plain>) {
+      return service;
+    } else {
+      if (service == nullptr) throw std::logic_error("No service for a parameter of " + TypeName<Service>());
+      return static_cast<Service&>(*service);
+    }
+  }
+};
+}  // namespace Detail
+
+template <typename T>
+template <typename... Args>
+Type<T>& Type<T>::Inject(void (T::*method)(Args...)) {
+  InjectInfo info{std::type_index(typeid(void)), "", false, false, {}, {}};
+  (info.parameters.push_back(
+       InjectInfo::Parameter{std::type_index(typeid(typename Detail::InjectParameter<Args>::Service)),
+                             TypeName<typename Detail::InjectParameter<Args>::Service>()}),
+   ...);
+  info.set = [method](void* instance, const std::vector<Object*>& found) {
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+      (static_cast<T*>(instance)->*method)(Detail::InjectParameter<Args>::From(found.at(I))...);
+    }
+    (std::index_sequence_for<Args...>{});
+  };
+  _info->_injections.push_back(std::move(info));
+  return *this;
+}
+
 template <typename T>
 template <typename M>
-Type<T>& Type<T>::Inject(M T::*member) {
+requires(!std::is_function_v<M>) Type<T>
+&Type<T>::Inject(M T::*member) {
   using Target = Detail::InjectTarget<M>;
   _info->_injections.push_back(InjectInfo{
       std::type_index(typeid(typename Target::Service)),
@@ -339,7 +387,8 @@ Type<T>& Type<T>::Inject(M T::*member) {
 
 template <typename T>
 template <typename M>
-Type<T>& Type<T>::InjectOptional(M T::*member) {
+requires(!std::is_function_v<M>) Type<T>
+&Type<T>::InjectOptional(M T::*member) {
   Inject(member);
   _info->_injections.back().optional = true;
   return *this;

@@ -118,6 +118,14 @@ void Container::Inject(Engine::Component& component) {
 
 void Container::InjectMembers(const Engine::TypeInfo& type, void* instance, const Request& request) {
   for (const auto& member : type.Injections()) {
+    if (!member.parameters.empty()) {
+      std::vector<Engine::Object*> arguments;
+      for (const auto& parameter : member.parameters) {
+        arguments.push_back(Find(parameter.type, parameter.typeName, request, true));
+      }
+      member.set(instance, arguments);
+      continue;
+    }
     if (member.list) {
       member.set(instance, FindAll(member.type, request));
       continue;

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "modules/injection/injector.h"
 #include "tests/modules/injection/injection_content.h"
+#include "tests/support/harness.h"
 
 namespace InjectionTesting {
 namespace {
@@ -169,3 +171,38 @@ TEST_F(ContainerTest, QueuedObjectsAreInjectedWhenTheContextIsBuilt) {
 
 }  // namespace
 }  // namespace InjectionTesting
+
+namespace {
+
+class Settings : public Engine::Object {};
+class Storage : public Engine::Object {};
+
+/// Takes its services through one method, as components that compose themselves do.
+class Composed : public Engine::Component {
+ public:
+  static void Describe(Engine::Type<Composed>& type) { type.Inject(&Composed::Construct); }
+  void Construct(Engine::Ref<Settings> settings, Storage& storage) {
+    _settings = settings;
+    _storage = &storage;
+    ++calls;
+  }
+  Engine::Ref<Settings> _settings;
+  Engine::Ref<Storage> _storage;
+  int calls = 0;
+};
+
+TEST(MethodInjectionTest, AnInjectedMethodGetsEachParameterInOrderOnce) {
+  Testing::Harness harness;
+  harness.App().Types().Register<Composed>("Composed");
+  auto& injector = harness.App().Service<Injection::Injector>();
+  Settings settings;
+  Storage storage;
+  injector.ProjectContainer().Bind<Settings>().ToInstance(settings);
+  injector.ProjectContainer().Bind<Storage>().ToInstance(storage);
+  auto& composed = harness.Object("composed").AddComponent<Composed>();
+  EXPECT_EQ(composed.calls, 1);
+  EXPECT_EQ(composed._settings.Get(), &settings);
+  EXPECT_EQ(composed._storage.Get(), &storage);
+}
+
+}  // namespace
