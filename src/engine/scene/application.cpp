@@ -4,6 +4,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "engine/core/guard.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
@@ -110,11 +111,7 @@ void Application::RunStage(Stage stage) {
       gone = true;
       continue;
     }
-    try {
-      entry.action();
-    } catch (const std::exception& error) {
-      Log::Exception("{}: {}", entry.owner ? entry.owner->DebugName() : std::string("stage"), error.what());
-    }
+    Guarded(*entry.owner, [&] { entry.action(); });
   }
   if (gone) std::erase_if(_stageActions, [](const auto& entry) { return !entry->owner; });
 }

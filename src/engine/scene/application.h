@@ -148,6 +148,11 @@ class Application {
  private:
   void RunStage(Stage stage);
   void RunQuit();
+  Scene& SceneFor(SceneObject* parent);
+  /// A whole copy of original in target, made out of play.
+  SceneObject& Copy(const SceneObject& original, Scene& target, SceneObject* parent);
+  /// Tells the listeners about a new hierarchy, then wakes it, if its scene is in play.
+  void EnterPlay(Scene& scene, SceneObject& root);
 
   ApplicationOptions _options;
   std::unique_ptr<SimulatedClock> _simulatedClock;

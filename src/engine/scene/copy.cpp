@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene_manager.h"
@@ -34,19 +35,23 @@ struct ComponentPair {
 
 }  // namespace
 
-SceneObject& Application::Instantiate(const SceneObject& original, SceneObject* parent) {
-  Scene* scene = parent != nullptr ? &parent->GetScene() : _scenes->ActiveScene();
-  if (scene == nullptr) scene = &PersistentScene();
+Scene& Application::SceneFor(SceneObject* parent) {
+  if (parent != nullptr) return parent->GetScene();
+  Scene* active = _scenes->ActiveScene();
+  return active != nullptr ? *active : PersistentScene();
+}
 
+SceneObject& Application::Copy(const SceneObject& original, Scene& into, SceneObject* parent) {
+  Scene* scene = &into;
   CopyMap map;
   std::vector<ComponentPair> components;
-  // Make the objects, inactive to the world until the copy is whole.
   struct Frame {
     const SceneObject* source;
     SceneObject* parent;
   };
   SceneObject* root = nullptr;
   std::vector<Frame> stack{{&original, parent}};
+  // Made out of play: no callback runs until the copy is whole.
   const bool wasInPlay = scene->_inPlay;
   scene->_inPlay = false;
   try {
@@ -79,10 +84,10 @@ SceneObject& Application::Instantiate(const SceneObject& original, SceneObject* 
     for (const auto& pair : components) {
       const TypeInfo& type = pair.copy->GetType();
       // Field functions take the most derived object, wherever Component lies among its bases.
-      void* target = dynamic_cast<void*>(pair.copy);
-      type.CopyFields(target, dynamic_cast<const void*>(pair.source));
+      void* instance = dynamic_cast<void*>(pair.copy);
+      type.CopyFields(instance, dynamic_cast<const void*>(pair.source));
       for (const auto& field : type.Fields()) {
-        if (field.remap) field.remap(target, map);
+        if (field.remap) field.remap(instance, map);
       }
     }
   } catch (...) {
@@ -91,49 +96,35 @@ SceneObject& Application::Instantiate(const SceneObject& original, SceneObject* 
     throw;
   }
   scene->_inPlay = wasInPlay;
-  if (wasInPlay) {
-    Ref<SceneObject> held(root);
-    for (SceneListener* listener : _listeners) {
-      try {
-        listener->ObjectsAdded(*scene, {root});
-      } catch (const std::exception& error) {
-        Log::Exception("{}: {}", root->DebugName(), error.what());
-      }
-    }
-    if (held) _world->EnterPlay({root});
-  }
   return *root;
+}
+
+void Application::EnterPlay(Scene& scene, SceneObject& root) {
+  if (!scene._inPlay) return;
+  Ref<SceneObject> held(&root);
+  for (SceneListener* listener : _listeners) {
+    if (!held) return;
+    Guarded(root, [&] { listener->ObjectsAdded(scene, {&root}); });
+  }
+  if (held) _world->EnterPlay({&root});
+}
+
+SceneObject& Application::Instantiate(const SceneObject& original, SceneObject* parent) {
+  Scene& scene = SceneFor(parent);
+  SceneObject& copy = Copy(original, scene, parent);
+  EnterPlay(scene, copy);
+  return copy;
 }
 
 SceneObject& Application::Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
                                       SceneObject* parent) {
-  Scene* scene = parent != nullptr ? &parent->GetScene() : _scenes->ActiveScene();
-  if (scene == nullptr) scene = &PersistentScene();
+  Scene& scene = SceneFor(parent);
+  SceneObject& copy = Copy(original, scene, parent);
   // Placed before it enters play, so that its first callbacks see it where it belongs.
-  const bool wasInPlay = scene->_inPlay;
-  scene->_inPlay = false;
-  SceneObject* copy = nullptr;
-  try {
-    copy = &Instantiate(original, parent);
-  } catch (...) {
-    scene->_inPlay = wasInPlay;
-    throw;
-  }
-  scene->_inPlay = wasInPlay;
-  copy->GetTransform().SetPosition(position);
-  copy->GetTransform().SetRotation(rotation);
-  if (wasInPlay) {
-    Ref<SceneObject> held(copy);
-    for (SceneListener* listener : _listeners) {
-      try {
-        listener->ObjectsAdded(*scene, {copy});
-      } catch (const std::exception& error) {
-        Log::Exception("{}: {}", copy->DebugName(), error.what());
-      }
-    }
-    if (held) _world->EnterPlay({copy});
-  }
-  return *copy;
+  copy.GetTransform().SetPosition(position);
+  copy.GetTransform().SetRotation(rotation);
+  EnterPlay(scene, copy);
+  return copy;
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/scene/application.h"
 #include "engine/scene/assets.h"
@@ -159,13 +160,7 @@ void SceneManager::AdvanceLoads() {
 
 void SceneManager::Unload(Scene& scene) {
   if (!scene._loaded) return;
-  for (SceneListener* listener : _app->Listeners()) {
-    try {
-      listener->SceneUnloading(scene);
-    } catch (const std::exception& error) {
-      Log::Exception("{}: {}", scene.DebugName(), error.what());
-    }
-  }
+  for (SceneListener* listener : _app->Listeners()) Guarded(scene, [&] { listener->SceneUnloading(scene); });
   _app->GetWorld().DestroyAll(scene);
   scene._loaded = false;
   scene._inPlay = false;
@@ -200,13 +195,7 @@ void SceneManager::Activate(Pending& pending) {
   }
   if (pending.mode == LoadSceneMode::Single || _active == nullptr) _active = &scene;
   scene._inPlay = true;
-  for (SceneListener* listener : _app->Listeners()) {
-    try {
-      listener->SceneBuilt(scene);
-    } catch (const std::exception& error) {
-      Log::Exception("{}: {}", scene.DebugName(), error.what());
-    }
-  }
+  for (SceneListener* listener : _app->Listeners()) Guarded(scene, [&] { listener->SceneBuilt(scene); });
   _app->GetWorld().EnterPlay(scene.RootObjects());
   pending.operation->_progress = 1;
   pending.operation->_done = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/scene/application.h"
 #include "engine/scene/world.h"
@@ -113,18 +114,11 @@ Component& SceneObject::AddComponent(const TypeInfo& type) {
   _components.emplace_back(component);
   if (_scene->_inPlay) {
     Ref<Component> held(component);
-    try {
-      component->OnLoaded();
-    } catch (const std::exception& error) {
-      Log::Exception("{} in OnLoaded: {}", component->DebugName(), error.what());
-    }
+    Guarded(
+        *component, [&] { component->OnLoaded(); }, "OnLoaded");
     for (SceneListener* listener : _scene->App().Listeners()) {
       if (!held) break;
-      try {
-        listener->ComponentAdded(*component);
-      } catch (const std::exception& error) {
-        Log::Exception("{}: {}", component->DebugName(), error.what());
-      }
+      Guarded(*component, [&] { listener->ComponentAdded(*component); });
     }
     if (held) _scene->App().GetWorld().Added(*component);
   }

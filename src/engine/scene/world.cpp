@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene_manager.h"
@@ -37,13 +38,8 @@ World::PhaseList& World::List(Phase phase) {
 }
 
 void World::Call(Component& component, void (Component::*callback)(), const char* what) {
-  try {
-    (component.*callback)();
-  } catch (const std::exception& error) {
-    Log::Exception("{} in {}: {}", component.DebugName(), what, error.what());
-  } catch (...) {
-    Log::Exception("{} in {}: unknown exception", component.DebugName(), what);
-  }
+  Guarded(
+      component, [&] { (component.*callback)(); }, what);
 }
 
 void World::CollectBelow(SceneObject& object, bool parentActive, std::vector<Component*>& woken,
@@ -218,13 +214,8 @@ void World::Run(PhaseList& list, F call, const char* what) {
     for (; item != end; ++item) {
       Component* component = *item;
       if (component == nullptr) continue;
-      try {
-        call(*component);
-      } catch (const std::exception& error) {
-        Log::Exception("{} in {}: {}", component->DebugName(), what, error.what());
-      } catch (...) {
-        Log::Exception("{} in {}: unknown exception", component->DebugName(), what);
-      }
+      Guarded(
+          *component, [&] { call(*component); }, what);
     }
   }
   if (--list.running == 0) {
@@ -287,11 +278,7 @@ void World::Broadcast(const std::function<void(Component&)>& call) {
   }
   for (auto& component : everyone) {
     if (!component || !component->IsActiveAndEnabled()) continue;
-    try {
-      call(*component);
-    } catch (const std::exception& error) {
-      Log::Exception("{}: {}", component->DebugName(), error.what());
-    }
+    Guarded(*component, [&] { call(*component); });
   }
 }
 

@@ -4,22 +4,16 @@
 
 #include <exception>
 
+#include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 
 namespace Injection {
 
+using Engine::Guarded;
+
 namespace {
-/// Runs one step for one object; a failure is logged with the object's name and the rest go on.
-template <typename F>
-void Guarded(const Engine::Object& object, F&& step) {
-  try {
-    step();
-  } catch (const std::exception& error) {
-    Engine::Log::Exception("{}: {}", object.DebugName(), error.what());
-  }
-}
 
 constexpr std::string_view ContextStart = "the context's start";
 }  // namespace

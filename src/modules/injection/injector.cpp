@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -11,15 +12,9 @@
 
 namespace Injection {
 
+using Engine::Guarded;
+
 namespace {
-template <typename F>
-void Guarded(const Engine::Object& object, F&& step) {
-  try {
-    step();
-  } catch (const std::exception& error) {
-    Engine::Log::Exception("{}: {}", object.DebugName(), error.what());
-  }
-}
 
 SceneContext* FindSceneContext(const Engine::Scene& scene) {
   for (Engine::SceneObject* root : scene.RootObjects()) {
