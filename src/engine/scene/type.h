@@ -140,7 +140,8 @@ class Type {
 /// Every described type of one Application, by name and by C++ type.
 class TypeRegistry {
  public:
-  /// Describes T under name. Registering the same type twice keeps the first.
+  /// Describes T under name; the same type registered again is known by both names. Throws std::logic_error
+  /// when another type already has the name.
   template <typename T>
   const TypeInfo& Register(std::string name);
 

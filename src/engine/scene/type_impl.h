@@ -469,7 +469,15 @@ Type<T>& Type<T>::Base() {
 
 template <typename T>
 const TypeInfo& TypeRegistry::Register(std::string name) {
-  if (const TypeInfo* known = Find<T>()) return *known;
+  if (const TypeInfo* taken = Find(std::string_view(name)); taken != nullptr && taken->Id() != typeid(T)) {
+    throw std::logic_error("Two types are registered as \"" + name + "\": " + DemangledName(taken->Id().name()) +
+                           " and " + TypeName<T>());
+  }
+  if (const TypeInfo* known = Find<T>()) {
+    // The same type under a further name: content may use either.
+    _byName.emplace(std::move(name), const_cast<TypeInfo*>(known));
+    return *known;
+  }
   TypeKind kind = TypeKind::Struct;
   if constexpr (std::is_base_of_v<Object, T>) {
     kind = TypeKind::Service;

@@ -1,0 +1,32 @@
+#include "framework/native/haptic_manager.h"
+
+#include "framework/native/haptic_android.h"
+
+namespace Vexmoor::Native {
+
+namespace {
+constexpr int defaultCooldownMilliseconds = 45;
+}
+
+HapticManager::HapticManager(bool hapticEnabled, std::unique_ptr<IHapticNative> hapticNative)
+    : _hapticNative(hapticNative ? std::move(hapticNative)
+                                 : std::make_unique<HapticAndroid>(defaultCooldownMilliseconds)),
+      _hapticEnabled(hapticEnabled) {}
+
+void HapticManager::HapticSelection() {
+  if (HapticOn()) _hapticNative->HapticSelection();
+}
+
+void HapticManager::HapticNotification(HapticNotificationType feedbackType) {
+  if (HapticOn()) _hapticNative->HapticNotification(feedbackType);
+}
+
+void HapticManager::HapticImpact(HapticImpactType feedbackType) {
+  if (HapticOn()) _hapticNative->HapticImpact(feedbackType);
+}
+
+void HapticManager::HapticCancel() {
+  if (HapticOn()) _hapticNative->HapticCancel();
+}
+
+}  // namespace Vexmoor::Native
