@@ -257,6 +257,11 @@ void BulletScene::Interpolate(float fraction) {
   bool any = false;
   for (BodyRecord* record : _order) {
     if (!record->body || !record->driven) continue;
+    // A transform moved from outside since it was last written is a teleport: the next step takes it up.
+    if (!(PoseOf(record->rigidbody->GetTransform()) == record->seen)) {
+      record->driven = false;
+      continue;
+    }
     if (record->rigidbody->interpolation == RigidbodyInterpolation::Interpolate) {
       WriteTransform(*record, Pose{glm::mix(record->previous.position, record->current.position, fraction),
                                    Math::Slerp(record->previous.rotation, record->current.rotation, fraction)});

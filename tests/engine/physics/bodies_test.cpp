@@ -126,6 +126,21 @@ TEST_P(InterpolationTest, FiftyStepsASecondAreDrawnSmoothlyAtSixtyFrames) {
   }
 }
 
+TEST_P(InterpolationTest, ATeleportIsKeptThroughFramesWithoutAStep) {
+  auto& ball = Sphere("ball", Vector3(0), 0.5f);
+  auto& body = Body(ball.GetSceneObject(), false, false);
+  body.interpolation = GetParam();
+  body.SetVelocity(Vector3(0, 0, 10));
+  harness.Step(10);
+  // Every sixth frame has no physics step at 50 steps a second; teleport before each of the next six.
+  for (int frame = 0; frame < 6; ++frame) {
+    const float height = 50.0f + 10.0f * static_cast<float>(frame);
+    ball.GetTransform().SetPosition(Vector3(0, height, 0));
+    harness.Step();
+    EXPECT_NEAR(ball.GetTransform().Position().y, height, 1.0f) << "frame " << frame;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, InterpolationTest,
                          ::testing::Values(Engine::RigidbodyInterpolation::None,
                                            Engine::RigidbodyInterpolation::Interpolate));
