@@ -7,9 +7,15 @@
 
 #include "app/input_script.h"
 #include "app/register_types.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/register_types.h"
+#include "engine/graphics/graphics_loaders.h"
+#include "engine/graphics/offscreen_surface.h"
+#include "engine/graphics/renderer.h"
 #include "engine/scene/application.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/window/window.h"
 #include "modules/injection/injector.h"
 
 namespace Skarvel::App {
@@ -21,6 +27,12 @@ std::atomic<bool> stopRequested = false;
 extern "C" void RequestStop(int) { stopRequested = true; }
 
 int Check(Engine::Application& app) {
+  try {
+    // With a context, shaders are compiled as they load, so that their faults show too.
+    Engine::OffscreenSurface::MakeProcessContextCurrent();
+  } catch (const std::exception& error) {
+    fmt::print("[warning] Shaders are read but not compiled: {}\n", error.what());
+  }
   const auto faults = app.GetAssets().Check();
   for (const auto& fault : faults) fmt::print("[error] {}\n", fault);
   if (faults.empty()) {
@@ -34,10 +46,6 @@ int Check(Engine::Application& app) {
 }  // namespace
 
 int Run(const Options& options) {
-  if (!options.headless && !options.check) {
-    fmt::print("[error] Skarvel cannot open a window in this build; run it with --headless\n");
-    return 1;
-  }
   std::optional<InputScript> input;
   if (!options.inputScript.empty()) {
     try {
@@ -48,7 +56,20 @@ int Run(const Options& options) {
     }
   }
 
+  // Declared before the Application so that they outlive it: the renderer lets go of the window's context first.
+  std::unique_ptr<Engine::Window> window;
+  std::unique_ptr<Engine::SteadyClock> clock;
   Engine::ApplicationOptions settings;
+  if (!options.headless && !options.check) {
+    try {
+      window = std::make_unique<Engine::Window>();
+    } catch (const Engine::WindowError& error) {
+      fmt::print("[error] {}\n", error.what());
+      return 1;
+    }
+    clock = std::make_unique<Engine::SteadyClock>();
+    settings.clock = clock.get();
+  }
   settings.dataFolder = options.dataFolder;
   settings.assetsFolder = options.assetsFolder;
   settings.seed = options.seed;
@@ -60,8 +81,15 @@ int Run(const Options& options) {
     return 1;
   }
   RegisterTypes(app->Types());
+  Engine::AddGraphicsLoaders(app->GetAssets());
+  Engine::AddAudioLoaders(app->GetAssets());
   app->Service<Injection::Injector>();  // composes every scene from its installers
   if (options.check) return Check(*app);
+  auto& renderer = app->Service<Engine::Renderer>();
+  if (window) {
+    renderer.SetSurface(*window);
+    app->Service<Engine::AudioSystem>().OpenDevice();
+  }
 
   auto& scenes = app->Scenes();
   if (options.scene) {
@@ -80,13 +108,26 @@ int Run(const Options& options) {
   stopRequested = false;
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
+  bool captureAsked = false;
   for (std::int64_t frame = 1; !app->QuitRequested(); ++frame) {
+    if (window) window->PumpEvents(*app);
     if (input) input->Feed(frame, app->GetPointer());
-    if (stopRequested || (options.frames > 0 && frame >= options.frames)) app->Quit();
+    if (stopRequested || (options.frames > 0 && frame >= options.frames)) {
+      app->Quit();
+      // The last frame is the one saved; headless, it is the only one drawn.
+      if (!options.screenshot.empty()) renderer.CaptureNextFrame(options.screenshot);
+      captureAsked = !options.screenshot.empty();
+    }
     app->Step();
+    if (window) window->Present(app->GetTime().TargetFrameRate());
   }
   std::signal(SIGINT, SIG_DFL);
   std::signal(SIGTERM, SIG_DFL);
+  if (!options.screenshot.empty()) {
+    // The game quit by itself: the frame it ended on is drawn again, as nothing has changed since.
+    if (!captureAsked) renderer.CaptureNow(options.screenshot);
+    if (renderer.CaptureFailed()) return 1;
+  }
   return 0;
 }
 

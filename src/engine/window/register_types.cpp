@@ -1,0 +1,7 @@
+#include "engine/window/register_types.h"
+
+namespace Engine {
+
+void RegisterWindowTypes(TypeRegistry&) {}
+
+}  // namespace Engine
