@@ -15,6 +15,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/fonts.h"
 #include "engine/window/window.h"
 #include "modules/injection/injector.h"
 
@@ -33,7 +34,10 @@ int Check(Engine::Application& app) {
   } catch (const std::exception& error) {
     fmt::print("[warning] Shaders are read but not compiled: {}\n", error.what());
   }
-  const auto faults = app.GetAssets().Check();
+  auto faults = app.GetAssets().Check();
+  if (app.Service<Engine::Fonts>().Default() == nullptr) {
+    faults.push_back(Engine::Fonts::DefaultPath().string() + ": the interface font cannot be read");
+  }
   for (const auto& fault : faults) fmt::print("[error] {}\n", fault);
   if (faults.empty()) {
     fmt::print("[info] Every scene, template and asset loads\n");

@@ -1,6 +1,8 @@
 #include "shell/register_types.h"
 
 #include "shell/display/ui_utils.h"
+#include "shell/floating/floating_image_text_installer.h"
+#include "shell/floating/floating_image_text_spawner.h"
 #include "shell/game/fb_analytics.h"
 #include "shell/game/game_manager.h"
 #include "shell/game/vexmoor_extra_init.h"
@@ -11,9 +13,16 @@
 #include "shell/loading/custom_scene_loader.h"
 #include "shell/loading/level_loader.h"
 #include "shell/loading/vexmoor_main_scene.h"
+#include "shell/loading/video_image.h"
+#include "shell/ragdoll/player_ragdoll.h"
+#include "shell/ragdoll/ragdoll_setter.h"
 #include "shell/settings/game_config.h"
 #include "shell/settings/game_settings.h"
 #include "shell/settings/general_settings.h"
+#include "shell/sounds/module/sound_manager.h"
+#include "shell/sounds/module/sound_player_installer.h"
+#include "shell/sounds/sound_manager.h"
+#include "shell/sounds/sound_player_installer.h"
 
 namespace Ostwick {
 
@@ -29,9 +38,23 @@ void RegisterTypes(Engine::TypeRegistry& types) {
   types.Register<CustomSceneLoader>("CustomSceneLoader");
   types.Register<LevelLoader>("LevelLoader");
   types.Register<VexmoorMainScene>("VexmoorMainScene");
+  types.Register<VideoImage>("VideoImage");
   types.Register<ArcadeIdle::General::GameInstaller>("GameInstaller");
   types.Register<UIInstaller>("UIInstaller");
   types.Register<UIUtils>("UIUtils");
+  types.Register<Sounds::SoundPlayer>("SoundPlayer");
+  types.Register<Sounds::SoundManager>("SoundManager");
+  types.Register<SoundPlayerInstaller>("SoundPlayerInstaller");
+  // The variant shares its plain names with the main sound module, so it goes by its full names.
+  types.Register<Sounds::Module::SoundPlayer>("Ostwick.Sounds.Module.SoundPlayer");
+  types.Register<Sounds::Module::SoundManager>("Ostwick.Sounds.Module.SoundManager");
+  types.Register<Sounds::Module::SoundPlayerInstaller>("Ostwick.Sounds.Module.SoundPlayerInstaller");
+  types.Register<UI::Floating::FloatingItem>("FloatingItem");
+  types.Register<UI::Floating::FloatingImageText>("FloatingImageText");
+  types.Register<UI::Floating::FloatingImageTextSpawner>("FloatingImageTextSpawner");
+  types.Register<UI::Floating::FloatingImageTextInstaller>("FloatingImageTextInstaller");
+  types.Register<PlayerRagdoll>("PlayerRagdoll");
+  types.Register<RagdollSetter>("RagdollSetter");
 }
 
 }  // namespace Ostwick

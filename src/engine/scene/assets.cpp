@@ -347,15 +347,12 @@ std::vector<std::string> Assets::Check() {
     Scene scene(*_app, path.substr(std::string_view("scenes/").size()), -1);
     add(SceneFaults(scene));
   }
-  for (const std::string_view folder : {"templates", "data"}) {
-    for (const fs::path& file : FilesBelow(_folder / folder)) {
-      const auto [path, extension] = split(file);
-      if (extension == jsonExtension) add(Require(path).faults);
-    }
-  }
+  // Every other file is an asset: templates, data, materials, clips, and the kinds the loaders know.
   for (const fs::path& file : FilesBelow(_folder)) {
     const auto [path, extension] = split(file);
+    if (path == "build" || path.starts_with("scenes/")) continue;
     const bool loaded =
+        extension == jsonExtension ||
         std::any_of(_loaders.begin(), _loaders.end(), [&](const auto& item) { return item.first == extension; });
     if (loaded) add(Require(path).faults);
   }
