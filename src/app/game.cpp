@@ -18,6 +18,8 @@
 #include "engine/ui/fonts.h"
 #include "engine/window/window.h"
 #include "modules/injection/injector.h"
+#include "shell/installers/start_project.h"
+#include "shell/loading/direct_start.h"
 
 namespace Skarvel::App {
 
@@ -96,17 +98,26 @@ int Run(const Options& options) {
   }
 
   auto& scenes = app->Scenes();
-  if (options.scene) {
-    if (!scenes.Exists(*options.scene)) {
-      fmt::print("[error] There is no scene \"{}\"\n", *options.scene);
-      return 1;
-    }
-    scenes.LoadScene(*options.scene);
-  } else if (!scenes.BuildList().empty()) {
-    scenes.LoadScene(0);
-  } else {
+  if (options.scene && !scenes.Exists(*options.scene)) {
+    fmt::print("[error] There is no scene \"{}\"\n", *options.scene);
+    return 1;
+  }
+  if (!options.scene && scenes.BuildList().empty()) {
     fmt::print("[error] The build list names no scenes\n");
     return 1;
+  }
+  try {
+    Ostwick::StartProject(*app);
+    // A scene opened by name finds the save store loaded and analytics started, as the boot scene leaves them.
+    if (options.scene) Ostwick::PrepareDirectStart(*app);
+  } catch (const std::exception& error) {
+    fmt::print("[error] Skarvel cannot start: {}\n", error.what());
+    return 1;
+  }
+  if (options.scene) {
+    scenes.LoadScene(*options.scene);
+  } else {
+    scenes.LoadScene(0);
   }
 
   stopRequested = false;
