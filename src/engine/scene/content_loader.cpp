@@ -282,13 +282,13 @@ void ContentLoader::ReadObjectKey(std::string_view key, const Value& value, Scen
 
 void ContentLoader::BuildComponents(const Value& list, SceneObject& object, const std::string& path) {
   if (!list.IsArray()) Fail("an array of components");
-  for (const Value& spec : list.AsArray()) {
+  for (const Value& described : list.AsArray()) {
     Guard([&] {
       _place.object = path;
       _place.field = "components";
       _place.part.clear();
-      if (!spec.IsObject()) Fail("an array of components");
-      const Value* type = spec.Find("type");
+      if (!described.IsObject()) Fail("an array of components");
+      const Value* type = described.Find("type");
       if (type == nullptr || !type->IsString()) Fail("each component to have a \"type\"");
       _place.field.clear();
       _place.part = fmt::format("component \"{}\"", type->AsString());
@@ -298,8 +298,8 @@ void ContentLoader::BuildComponents(const Value& list, SceneObject& object, cons
       }
       Component& component = object.AddComponent(*info);
       _components.push_back(&component);
-      _fills.push_back(
-          Fill{_scope, _place, info, dynamic_cast<void*>(static_cast<Object*>(&component)), &component, &spec, true});
+      _fills.push_back(Fill{_scope, _place, info, dynamic_cast<void*>(static_cast<Object*>(&component)), &component,
+                            &described, true});
     });
   }
   _place.part.clear();

@@ -34,7 +34,7 @@ enum class Kind : std::uint8_t {
 inline constexpr std::int8_t AllAxes = -1;
 
 /// What a maker asks for; the system turns it into a slot.
-struct TweenSpec {
+struct TweenRequest {
   Kind kind = Kind::Position;
   Engine::Ref<Engine::Object> target;
   Engine::Transform* transform = nullptr;  ///< Lives as long as target.

@@ -128,33 +128,33 @@ TweenSystem::TweenSystem(Engine::Application& app) : _app(&app) {
 
 TweenSystem::~TweenSystem() = default;
 
-Tween TweenSystem::Add(Detail::TweenSpec spec) {
+Tween TweenSystem::Add(Detail::TweenRequest request) {
   const std::uint32_t index = AcquireSlot();
   Slot& slot = _slots[index];
   slot.state = State::Live;
-  slot.kind = spec.kind;
-  slot.ease = spec.ease;
-  slot.rotateMode = spec.rotateMode;
-  slot.axis = spec.axis;
-  slot.local = spec.local;
+  slot.kind = request.kind;
+  slot.ease = request.ease;
+  slot.rotateMode = request.rotateMode;
+  slot.axis = request.axis;
+  slot.local = request.local;
   slot.fresh = true;
-  slot.quaternionEnd = spec.quaternionEnd;
+  slot.quaternionEnd = request.quaternionEnd;
   slot.serial = _nextSerial++;
-  slot.count = spec.count;
-  slot.power = spec.power;
-  slot.duration = spec.duration > 0 ? spec.duration : 0;
-  slot.transform = spec.transform;
-  slot.target = std::move(spec.target);
+  slot.count = request.count;
+  slot.power = request.power;
+  slot.duration = request.duration > 0 ? request.duration : 0;
+  slot.transform = request.transform;
+  slot.target = std::move(request.target);
   slot.anchor = slot.target ? slot.target->GetAnchor() : nullptr;
-  slot.given = spec.end;
-  slot.endRotation = spec.endRotation;
-  if (spec.kind == Kind::Value || spec.kind == Kind::Path) {
+  slot.given = request.end;
+  slot.endRotation = request.endRotation;
+  if (request.kind == Kind::Value || request.kind == Kind::Path) {
     Extras& extras = ExtrasOf(index);
-    extras.getter = std::move(spec.getter);
-    extras.setter = std::move(spec.setter);
-    extras.points = std::move(spec.points);
-    extras.subdivisions = spec.count;
-    if (spec.kind == Kind::Path) extras.path.Reserve(extras.points.size(), spec.count);
+    extras.getter = std::move(request.getter);
+    extras.setter = std::move(request.setter);
+    extras.points = std::move(request.points);
+    extras.subdivisions = request.count;
+    if (request.kind == Kind::Path) extras.path.Reserve(extras.points.size(), request.count);
   }
   ++_live;
   const std::uint32_t generation = slot.generation;

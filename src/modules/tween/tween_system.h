@@ -29,8 +29,8 @@ class TweenSystem final : public Engine::Object {
   explicit TweenSystem(Engine::Application& app);
   ~TweenSystem() override;
 
-  /// Starts what spec describes; the makers in tweens.h fill it.
-  Tween Add(Detail::TweenSpec spec);
+  /// Starts what request describes; the makers in tweens.h fill it.
+  Tween Add(Detail::TweenRequest request);
 
   /// Ends every tween whose target is target (exactly that object, not its components or children); with
   /// complete, each first lands on its end and calls OnComplete. Tweens made meanwhile by those callbacks are left

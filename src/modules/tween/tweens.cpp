@@ -8,7 +8,7 @@
 namespace Tweening {
 
 using Detail::Kind;
-using Detail::TweenSpec;
+using Detail::TweenRequest;
 using Engine::Quaternion;
 using Engine::Vector3;
 
@@ -22,64 +22,64 @@ TweenSystem& TransformTarget::System() const { return _app->Service<TweenSystem>
 
 namespace {
 
-TweenSpec Spec(const TransformTarget& target, Kind kind, float duration) {
-  TweenSpec spec;
-  spec.kind = kind;
-  spec.target = Engine::Ref<Engine::Object>(&target.Object());
-  spec.transform = &target.Transform();
-  spec.duration = duration;
-  return spec;
+TweenRequest Request(const TransformTarget& target, Kind kind, float duration) {
+  TweenRequest request;
+  request.kind = kind;
+  request.target = Engine::Ref<Engine::Object>(&target.Object());
+  request.transform = &target.Transform();
+  request.duration = duration;
+  return request;
 }
 
 Tween Vector(const TransformTarget& target, Kind kind, bool local, const Vector3& end, float duration) {
-  TweenSpec spec = Spec(target, kind, duration);
-  spec.local = local;
-  spec.end = end;
-  return target.System().Add(std::move(spec));
+  TweenRequest request = Request(target, kind, duration);
+  request.local = local;
+  request.end = end;
+  return target.System().Add(std::move(request));
 }
 
 Tween Axis(const TransformTarget& target, bool local, int axis, float end, float duration) {
-  TweenSpec spec = Spec(target, Kind::Position, duration);
-  spec.local = local;
-  spec.axis = static_cast<std::int8_t>(axis);
-  spec.end[axis] = end;
-  return target.System().Add(std::move(spec));
+  TweenRequest request = Request(target, Kind::Position, duration);
+  request.local = local;
+  request.axis = static_cast<std::int8_t>(axis);
+  request.end[axis] = end;
+  return target.System().Add(std::move(request));
 }
 
 Tween Euler(const TransformTarget& target, bool local, const Vector3& degrees, float duration, RotateMode mode) {
-  TweenSpec spec = Spec(target, Kind::Rotation, duration);
-  spec.local = local;
-  spec.end = degrees;
-  spec.rotateMode = mode;
-  return target.System().Add(std::move(spec));
+  TweenRequest request = Request(target, Kind::Rotation, duration);
+  request.local = local;
+  request.end = degrees;
+  request.rotateMode = mode;
+  return target.System().Add(std::move(request));
 }
 
 Tween Turn(const TransformTarget& target, bool local, const Quaternion& end, float duration) {
-  TweenSpec spec = Spec(target, Kind::Rotation, duration);
-  spec.local = local;
-  spec.endRotation = end;
-  spec.quaternionEnd = true;
-  return target.System().Add(std::move(spec));
+  TweenRequest request = Request(target, Kind::Rotation, duration);
+  request.local = local;
+  request.endRotation = end;
+  request.quaternionEnd = true;
+  return target.System().Add(std::move(request));
 }
 
 Tween Punch(const TransformTarget& target, Kind kind, const Vector3& punch, float duration, int vibrato,
             float elasticity) {
-  TweenSpec spec = Spec(target, kind, duration);
-  spec.local = true;
-  spec.end = punch;
-  spec.count = vibrato;
-  spec.power = elasticity;
-  spec.ease = Ease::Linear;
-  return target.System().Add(std::move(spec));
+  TweenRequest request = Request(target, kind, duration);
+  request.local = true;
+  request.end = punch;
+  request.count = vibrato;
+  request.power = elasticity;
+  request.ease = Ease::Linear;
+  return target.System().Add(std::move(request));
 }
 
 Tween Leap(const TransformTarget& target, bool local, const Vector3& end, float power, int jumps, float duration) {
-  TweenSpec spec = Spec(target, Kind::Jump, duration);
-  spec.local = local;
-  spec.end = end;
-  spec.power = power;
-  spec.count = jumps;
-  return target.System().Add(std::move(spec));
+  TweenRequest request = Request(target, Kind::Jump, duration);
+  request.local = local;
+  request.end = end;
+  request.power = power;
+  request.count = jumps;
+  return target.System().Add(std::move(request));
 }
 
 }  // namespace
@@ -143,22 +143,22 @@ Tween JumpLocal(const TransformTarget& target, const Vector3& end, float power, 
 }
 
 Tween MovePath(const TransformTarget& target, std::vector<Vector3> points, float duration, int subdivisions) {
-  TweenSpec spec = Spec(target, Kind::Path, duration);
-  spec.points = std::move(points);
-  spec.count = subdivisions;
-  return target.System().Add(std::move(spec));
+  TweenRequest request = Request(target, Kind::Path, duration);
+  request.points = std::move(points);
+  request.count = subdivisions;
+  return target.System().Add(std::move(request));
 }
 
 Tween To(const Engine::Object& owner, std::function<float()> getter, std::function<void(float)> setter, float end,
          float duration) {
-  TweenSpec spec;
-  spec.kind = Kind::Value;
-  spec.target = Engine::Ref<Engine::Object>(const_cast<Engine::Object*>(&owner));
-  spec.getter = std::move(getter);
-  spec.setter = std::move(setter);
-  spec.end = Vector3(end, 0, 0);
-  spec.duration = duration;
-  return Tweens().Add(std::move(spec));
+  TweenRequest request;
+  request.kind = Kind::Value;
+  request.target = Engine::Ref<Engine::Object>(const_cast<Engine::Object*>(&owner));
+  request.getter = std::move(getter);
+  request.setter = std::move(setter);
+  request.end = Vector3(end, 0, 0);
+  request.duration = duration;
+  return Tweens().Add(std::move(request));
 }
 
 TweenSystem& Tweens() { return Engine::Application::Current().Service<TweenSystem>(); }
