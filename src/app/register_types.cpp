@@ -1,11 +1,13 @@
 #include "app/register_types.h"
 
+#include "arcade_idle/register_types.h"
 #include "engine/animation/register_types.h"
 #include "engine/audio/register_types.h"
 #include "engine/graphics/register_types.h"
 #include "engine/physics/register_types.h"
 #include "engine/ui/register_types.h"
 #include "engine/window/register_types.h"
+#include "foundation/register_types.h"
 #include "framework/register_types.h"
 #include "modules/animation_states/register_types.h"
 #include "modules/camera_rig/register_types.h"
@@ -34,9 +36,11 @@ void RegisterTypes(Engine::TypeRegistry& types) {
   Feedback::RegisterFeedbackTypes(types);
   Views::RegisterViewsTypes(types);
   // The game's layers.
+  Vexmoor::Utils::RegisterFoundationTypes(types);
   Vexmoor::RegisterTypes(types);
   Ostwick::Runner::RegisterTypes(types);
   Ostwick::RegisterTypes(types);
+  ArcadeIdle::RegisterTypes(types);
 }
 
 }  // namespace Skarvel::App
