@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "benchmarks/quiet_options.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics_loaders.h"
 #include "engine/graphics/light.h"
@@ -26,11 +27,8 @@ std::filesystem::path ShippedAssets() {
 }
 
 void Draw(benchmark::State& state) {
-  Engine::ApplicationOptions options;
-  options.dataFolder = std::filesystem::temp_directory_path() / "skarvel-benchmarks";
+  Engine::ApplicationOptions options = Benchmarks::QuietOptions();
   options.assetsFolder = ShippedAssets();
-  options.echoLog = false;
-  options.seed = 1;
   Engine::Application app(options);
   Engine::RegisterGraphicsTypes(app.Types());
   Engine::AddGraphicsLoaders(app.GetAssets());

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "benchmarks/quiet_options.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/shape_colliders.h"
 #include "engine/scene/application.h"
@@ -17,10 +18,7 @@ namespace {
 using Engine::Vector3;
 
 Engine::ApplicationOptions Quiet() {
-  Engine::ApplicationOptions options;
-  options.dataFolder = std::filesystem::temp_directory_path() / "skarvel-benchmarks";
-  options.echoLog = false;
-  options.seed = 1;
+  Engine::ApplicationOptions options = Benchmarks::QuietOptions();
   options.fixedFrameTime = 0.02;  // one physics step a frame
   return options;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "benchmarks/quiet_options.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/register_types.h"
 #include "engine/physics/rigidbody.h"
@@ -14,14 +15,6 @@
 namespace {
 
 using Engine::Vector3;
-
-Engine::ApplicationOptions Quiet() {
-  Engine::ApplicationOptions options;
-  options.dataFolder = std::filesystem::temp_directory_path() / "skarvel-benchmarks";
-  options.echoLog = false;
-  options.seed = 1;
-  return options;
-}
 
 /// A falling-shooter level: a shaft 400 units deep with walls, 200 platforms and 40 gates, and a player capsule on a
 /// kinematic body at its top.
@@ -59,7 +52,7 @@ struct Level {
 
 // The motor's query: the player's capsule swept 2 units down onto the platform below, its own body ignored.
 void CapsuleSweep(benchmark::State& state) {
-  Engine::Application app(Quiet());
+  Engine::Application app(Benchmarks::QuietOptions());
   Level level(app);
   auto& world = app.Service<Engine::PhysicsWorld>();
   const Engine::QueryFilter filter{.triggers = Engine::QueryTriggers::Ignore, .ignoreBody = level.body};
@@ -76,7 +69,7 @@ BENCHMARK(CapsuleSweep);
 
 // The same sweep asked for everything on the way, triggers included.
 void CapsuleSweepAll(benchmark::State& state) {
-  Engine::Application app(Quiet());
+  Engine::Application app(Benchmarks::QuietOptions());
   Level level(app);
   auto& world = app.Service<Engine::PhysicsWorld>();
   const Engine::QueryFilter filter{.ignoreBody = level.body};
@@ -91,7 +84,7 @@ BENCHMARK(CapsuleSweepAll);
 // One frame of the level with the player falling at 100 units a second, 20 bullets flying down at 60 and 10
 // dynamic drones: transforms taken up, sweeps, the simulation and the contacts.
 void BusyFrame(benchmark::State& state) {
-  Engine::Application app(Quiet());
+  Engine::Application app(Benchmarks::QuietOptions());
   Level level(app);
   std::vector<Engine::SceneObject*> bullets;
   for (int i = 0; i < 20; ++i) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "benchmarks/quiet_options.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
@@ -24,19 +25,11 @@ class Marker : public Engine::Component {
   float value = 1;
 };
 
-Engine::ApplicationOptions Quiet() {
-  Engine::ApplicationOptions options;
-  options.dataFolder = std::filesystem::temp_directory_path() / "skarvel-benchmarks";
-  options.echoLog = false;
-  options.seed = 1;
-  return options;
-}
-
 constexpr int objectCount = 10'000;
 
 // 10,000 objects, each with a component that adds the frame time to a float.
 void Update(benchmark::State& state) {
-  Engine::Application app(Quiet());
+  Engine::Application app(Benchmarks::QuietOptions());
   auto& scene = app.Scenes().CreateScene("bench");
   for (int i = 0; i < objectCount; ++i) scene.CreateObject("object").AddComponent<Accumulator>();
   app.Step();
@@ -83,7 +76,7 @@ BENCHMARK(UpdateFloor);
 
 // Copy a root with one component and four children, then destroy it.
 void Spawn(benchmark::State& state) {
-  Engine::Application app(Quiet());
+  Engine::Application app(Benchmarks::QuietOptions());
   auto& scene = app.Scenes().CreateScene("bench");
   auto& prototype = scene.CreateObject("prototype");
   prototype.AddComponent<Marker>();

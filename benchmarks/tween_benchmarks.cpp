@@ -1,6 +1,7 @@
 // How fast running move tweens advance, each frame.
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/quiet_options.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene_manager.h"
 #include "modules/tween/tween_system.h"
@@ -11,11 +12,7 @@ namespace {
 constexpr int tweenCount = 10'000;
 
 void Tween(benchmark::State& state) {
-  Engine::ApplicationOptions options;
-  options.dataFolder = std::filesystem::temp_directory_path() / "skarvel-benchmarks";
-  options.echoLog = false;
-  options.seed = 1;
-  Engine::Application app(options);
+  Engine::Application app(Benchmarks::QuietOptions());
   auto& scene = app.Scenes().CreateScene("bench");
   for (int i = 0; i < tweenCount; ++i) {
     auto& object = scene.CreateObject("mover");
