@@ -7,12 +7,6 @@
 
 namespace ArcadeIdle::Stats {
 
-std::string Stat::Name() const {
-  const std::string& path = Path();
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 int Stat::GetLevel() const {
   const float steps = std::floor((currentValue - defaultValue) / increaseByEachLevel);
   // Converting a float that no int holds is undefined, so a level beyond the range stops at its end.

@@ -27,8 +27,6 @@ class Stat final : public Engine::Asset {
   float DefaultValue() const { return defaultValue; }
   /// Lives as long as the application: the asset is shared, and only a stats holder resets it.
   float CurrentValue() const { return currentValue; }
-  /// The asset's file name, without folder or extension.
-  std::string Name() const;
 
   /// 1 at the default value, one more for each whole increase above it; values between levels count as the lower.
   int GetLevel() const;

@@ -27,6 +27,11 @@ class Asset : public Object {
 
   /// Relative to the assets folder, without extension: "data/game_settings".
   const std::string& Path() const { return _path; }
+  /// The file's name without folder or extension: "game_settings"; what players and logs know it by.
+  std::string Name() const {
+    const auto slash = _path.find_last_of('/');
+    return slash == std::string::npos ? _path : _path.substr(slash + 1);
+  }
   /// Once, after the fields are filled and the references resolved: fill in what content left empty.
   virtual void OnLoaded() {}
   std::string DebugName() const override { return _path; }
