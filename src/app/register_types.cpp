@@ -9,6 +9,7 @@
 #include "engine/window/register_types.h"
 #include "foundation/register_types.h"
 #include "framework/register_types.h"
+#include "gameplay/register_types.h"
 #include "modules/animation_states/register_types.h"
 #include "modules/camera_rig/register_types.h"
 #include "modules/feedback/register_types.h"
@@ -41,6 +42,7 @@ void RegisterTypes(Engine::TypeRegistry& types) {
   Ostwick::Runner::RegisterTypes(types);
   Ostwick::RegisterTypes(types);
   ArcadeIdle::RegisterTypes(types);
+  Skarvel::RegisterTypes(types);
 }
 
 }  // namespace Skarvel::App
