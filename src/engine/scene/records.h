@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/scene/application.h"
@@ -26,10 +27,19 @@ class RecordContext final : public LoadContext {
 };
 }  // namespace Detail
 
-/// The name a record of type T is stored under.
+/// The name a record of type T is stored under: the type's full name, and "T[]" for a list of T, so that the
+/// name does not depend on how the standard library spells its containers.
+template <typename T>
+struct RecordName {
+  static std::string Get() { return TypeName<T>(); }
+};
+template <typename T>
+struct RecordName<std::vector<T>> {
+  static std::string Get() { return RecordName<T>::Get() + "[]"; }
+};
 template <typename T>
 std::string RecordTypeName() {
-  return TypeName<T>();
+  return RecordName<T>::Get();
 }
 
 /// Stores value under key; it reaches the disk within a second, and at once on a scene switch, focus loss and quit.
