@@ -26,7 +26,7 @@ Rect Fitted(const Rect& rect, const Texture& sprite) {
 void UiImage::Describe(Type<UiImage>& type) {
   type.Base<Graphic>()
       .Field("sprite", &UiImage::sprite)
-      .Field("type", &UiImage::type)
+      .Field("imageType", &UiImage::type)
       .Field("preserveAspect", &UiImage::preserveAspect)
       .Field("border", &UiImage::border)
       .Field("fillMethod", &UiImage::fillMethod)

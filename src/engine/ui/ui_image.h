@@ -24,6 +24,7 @@ class UiImage : public Graphic {
   static void Describe(Type<UiImage>& type);
 
   Ref<Texture> sprite;
+  /// "imageType" in content, where "type" names the component.
   ImageType type = ImageType::Simple;
   /// Simple and filled images keep the sprite's shape, as large as fits, in the middle of the rectangle.
   bool preserveAspect = false;
