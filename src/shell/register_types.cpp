@@ -1,6 +1,9 @@
 #include "shell/register_types.h"
 
+#include "shell/camera/lock_camera.h"
 #include "shell/display/ui_utils.h"
+#include "shell/feedback/confetti_manager.h"
+#include "shell/feedback/flash_material_feedback.h"
 #include "shell/floating/floating_image_text_installer.h"
 #include "shell/floating/floating_image_text_spawner.h"
 #include "shell/game/fb_analytics.h"
@@ -16,6 +19,16 @@
 #include "shell/loading/video_image.h"
 #include "shell/ragdoll/player_ragdoll.h"
 #include "shell/ragdoll/ragdoll_setter.h"
+#include "shell/score/final_score_ui.h"
+#include "shell/score/star.h"
+#include "shell/score/star_manager.h"
+#include "shell/screens/currency_ui.h"
+#include "shell/screens/game_ui.h"
+#include "shell/screens/lose_ui.h"
+#include "shell/screens/pre_game_extended_ui.h"
+#include "shell/screens/pre_game_ui.h"
+#include "shell/screens/restart_button.h"
+#include "shell/screens/win_ui.h"
 #include "shell/settings/game_config.h"
 #include "shell/settings/game_settings.h"
 #include "shell/settings/general_settings.h"
@@ -23,6 +36,8 @@
 #include "shell/sounds/module/sound_player_installer.h"
 #include "shell/sounds/sound_manager.h"
 #include "shell/sounds/sound_player_installer.h"
+#include "shell/visuals/toon_shader_mbp_setter.h"
+#include "shell/visuals/toon_shader_outline_mbp_setter.h"
 
 namespace Ostwick {
 
@@ -55,6 +70,23 @@ void RegisterTypes(Engine::TypeRegistry& types) {
   types.Register<UI::Floating::FloatingImageTextInstaller>("FloatingImageTextInstaller");
   types.Register<PlayerRagdoll>("PlayerRagdoll");
   types.Register<RagdollSetter>("RagdollSetter");
+  types.Register<PreGameUI>("PreGameUI");
+  types.Register<PreGameExtendedUI>("PreGameExtendedUI");
+  types.Register<GameUI>("GameUI");
+  types.Register<CurrencyUI>("CurrencyUI");
+  types.Register<WinUI>("WinUI");
+  types.Register<LoseUI>("LoseUI");
+  types.Register<RestartButton>("RestartButton");
+  types.Register<FinalScoreUI>("FinalScoreUI");
+  types.Register<Star>("Star");
+  types.Register<StarManager>("StarManager");
+  types.Register<Project::Scripts::Managers::ConfettiManager>("ConfettiManager");
+  types.Register<Feedbacks::FlashMaterialFeedback>("FlashMaterialFeedback");
+  types.Register<LockCameraX>("LockCameraX");
+  types.Register<LockCameraY>("LockCameraY");
+  types.Register<LockCameraZ>("LockCameraZ");
+  types.Register<ToonShader_MbpSetter>("ToonShader_MbpSetter");
+  types.Register<ToonShaderOutline_MbpSetter>("ToonShaderOutline_MbpSetter");
 }
 
 }  // namespace Ostwick
