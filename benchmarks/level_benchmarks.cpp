@@ -69,14 +69,15 @@ class Game {
   std::int64_t frame = 1;
 };
 
-/// The heaviest shipped level: the last in the build list.
-std::string Heaviest() { return "2"; }
+/// The heaviest shipped level: the last in the build list, the deepest, with the most drones.
+std::string Heaviest(Game& game) { return game.app->Scenes().BuildList().back(); }
 
 void LevelLoad(benchmark::State& state) {
   Game game(false);
-  game.Open(Heaviest());  // every file of the level read once, as after the first load of a run
+  const std::string level = Heaviest(game);
+  game.Open(level);  // every file of the level read once, as after the first load of a run
   for (auto _ : state) {
-    game.app->Scenes().LoadScene(Heaviest());
+    game.app->Scenes().LoadScene(level);
     game.app->Step();
   }
 }
@@ -84,11 +85,12 @@ BENCHMARK(LevelLoad)->Unit(benchmark::kMillisecond);
 
 void PlayFrames(benchmark::State& state, bool drawn) {
   Game game(drawn);
-  game.Open(Heaviest());
+  const std::string level = Heaviest(game);
+  game.Open(level);
   for (auto _ : state) {
     if (!game.Play()) {
       state.PauseTiming();
-      game.Open(Heaviest());
+      game.Open(level);
       state.ResumeTiming();
     }
     if (drawn) glFinish();  // the frame is done only when the device has drawn it
