@@ -61,7 +61,9 @@ Rect RectTransform::RectOf(const SceneObject& object) {
   }
   if (const auto* rect = object.GetComponent<RectTransform>()) return rect->LocalRect();
   const SceneObject* parent = object.Parent();
-  if (parent == nullptr) return Rect{};
+  // Outside every canvas a plain object is a point at its own origin: a world-space canvas below it, on a moving
+  // drone say, keeps its place relative to it.
+  if (parent == nullptr || parent->GetComponentInParent<Canvas>(true) == nullptr) return Rect{};
   Rect passed = RectOf(*parent);
   passed.min -= Vector2(object.GetTransform().LocalPosition());
   return passed;

@@ -71,6 +71,26 @@ TEST(Canvas, CanvasesComeInSortingOrderAndOnlyWhileEnabled) {
   EXPECT_EQ(lists[0].sortingOrder, 5);
 }
 
+TEST(Canvas, AWorldSpaceCanvasOnAMovingObjectKeepsItsPlaceOnIt) {
+  UiHarness h;
+  Engine::SceneObject& group = h.Object("drones");
+  group.GetTransform().SetPosition({1, 1, 0});
+  Engine::SceneObject& drone = h.Object("drone", &group);
+  drone.GetTransform().SetLocalPosition({2, -3, 0});
+  Engine::SceneObject& bar = h.Object("bar", &drone);
+  bar.AddComponent<Engine::Canvas>().renderMode = Engine::CanvasMode::WorldSpace;
+  auto& rect = bar.AddComponent<Engine::RectTransform>();
+  rect.sizeDelta = {100, 20};
+  rect.SetAnchoredPosition({0, 1.5f});
+  h.Step();
+  EXPECT_EQ(bar.GetTransform().Position(), Engine::Vector3(3, -0.5f, 0));
+
+  drone.GetTransform().SetLocalPosition({-4, 7, 0});
+  h.Ui().UpdateLayout();
+  h.Step();
+  EXPECT_EQ(bar.GetTransform().Position(), Engine::Vector3(-3, 9.5f, 0)) << "the bar rides on the drone";
+}
+
 TEST(Canvas, AWorldSpaceCanvasIsSeenThroughTheMainCamera) {
   UiHarness h;
   Engine::SceneObject& world = h.Object("label");
