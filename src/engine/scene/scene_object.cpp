@@ -99,6 +99,16 @@ std::size_t SceneObject::SiblingIndex() const {
   return 0;
 }
 
+void SceneObject::SetSiblingIndex(std::size_t index) {
+  auto& siblings = _parent != nullptr ? _parent->_children : _scene->_roots;
+  const std::size_t from = SiblingIndex();
+  const std::size_t to = std::min(index, siblings.size() - 1);
+  if (from == to) return;
+  std::unique_ptr<SceneObject> moved = std::move(siblings[from]);
+  siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
+  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(to), std::move(moved));
+}
+
 std::string SceneObject::Path() const { return _parent != nullptr ? _parent->Path() + "/" + _name : _name; }
 
 std::string SceneObject::DebugName() const { return _scene->Name() + ":" + Path(); }

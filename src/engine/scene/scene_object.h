@@ -46,6 +46,9 @@ class SceneObject final : public Object {
   SceneObject* Find(std::string_view path) const;
   /// Index among its siblings.
   std::size_t SiblingIndex() const;
+  /// Moves the object to that place among its siblings (the scene's roots at the top), the others keeping their
+  /// order; an index past the end means the last place. Drawing and layout follow sibling order.
+  void SetSiblingIndex(std::size_t index);
   /// "Parent/Child/Name" from the scene's root.
   std::string Path() const;
   std::string DebugName() const override;
