@@ -24,9 +24,6 @@ class CollectibleSpreader : public Engine::Component {
   /// is at most 0.
   void SpitOutCollectible(int amount, const Engine::Vector3& from, Resource::ResourceData& resource);
 
-  /// Seconds that a pickup is in the air.
-  static constexpr float ThrowDuration = 1;
-
  protected:
   /// A landing point in the horizontal plane of source, in a random direction.
   virtual Engine::Vector3 GetOutputPoint(const Engine::Vector3& source);
