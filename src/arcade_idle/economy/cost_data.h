@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "arcade_idle/economy/cost_calculator.h"
-#include "arcade_idle/economy/cost_fields.h"
 #include "arcade_idle/economy/level_cost.h"
 #include "engine/core/curve.h"
 #include "engine/core/ref.h"
 #include "engine/scene/assets.h"
+#include "engine/scene/field_codecs.h"
 
 namespace ArcadeIdle::Economy {
 

@@ -1,4 +1,4 @@
-#include "arcade_idle/economy/cost_fields.h"
+#include "engine/scene/field_codecs.h"
 
 #include <cstdint>
 #include <exception>

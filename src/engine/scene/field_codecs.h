@@ -1,6 +1,6 @@
 #pragma once
-/// How content writes the fields of cost tables: a level range as [first, last] and a curve as a list of keys,
-/// each [time, value] or [time, value, inTangent, outTangent].
+/// Fields of whole-number pairs and of curves in content: a pair as [x, y], a curve as a list of keys, each
+/// [time, value] or [time, value, inTangent, outTangent].
 #include <glm/vec2.hpp>
 #include <string_view>
 
