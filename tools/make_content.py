@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the falling game's content under assets/: the faller, the drones, the gates, the shaft's parts, the
-screens, their clips, materials, icons and stats, and the level scenes "1" and "2" with the build list.
+screens, their clips, materials, icons and stats, and the level scenes "1" to "10" with the build list.
 
 Run it again after changing a number here; it rewrites only the files whose text changed. Standard library only.
 """
@@ -37,6 +37,8 @@ def main():
         out.json("animations/player/" + name, clip)
     for name, clip in animations.drone_clips().items():
         out.json("animations/drone/" + name, clip)
+    for name, material in levels.level_materials().items():
+        out.json("materials/" + name, material)
     for path, asset in data.data_assets().items():
         out.json(path, asset)
 
@@ -46,6 +48,7 @@ def main():
         "drone_patrol": drones.drone("patrol"),
         "drone_flyer": drones.drone("flyer"),
         "drone_bouncy": drones.drone("bouncy"),
+        "drone_heavy": drones.drone("heavy"),
         "drone_wreck": drones.wreck(),
         "effects/drone_burst": drones.burst(),
         "platform": shaft.platform(),
@@ -73,11 +76,12 @@ def main():
     wanted = ["boot"] + list(levels.LEVELS) + [s for s in listed if s not in levels.LEVELS and s != "boot"]
     if wanted != listed:
         out.text("build.json", json.dumps({"scenes": wanted}) + "\n")
-    # After the last level the loader replays levels from repeatFrom to totalLevels: every shipped level.
+    # After the last level the loader replays levels from repeatFrom to totalLevels: the later, harder ones.
     settings_file = os.path.join(ASSETS, "data", "general_settings.json")
     with open(settings_file, encoding="utf-8") as f:
         settings = json.load(f)
-    settings["levelSettings"] = {"repeatFrom": 1, "totalLevels": len(levels.LEVELS)}
+    settings["levelSettings"] = {"repeatFrom": min(levels.REPEAT_FROM, len(levels.LEVELS)),
+                                 "totalLevels": len(levels.LEVELS)}
     out.text("data/general_settings.json", dumps(settings))
     print(f"{len(out.written)} files under {ASSETS}")
 

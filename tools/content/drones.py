@@ -1,5 +1,6 @@
-"""The drones: a patrolling one that keeps its height, a flying one that comes straight at the faller, and a
-patrolling one with a springy head that throws a stomping faller back up; their wreck and their last burst."""
+"""The drones: a patrolling one that keeps its height, a flying one that comes straight at the faller, a
+patrolling one with a springy head that throws a stomping faller back up, and an armoured patrolling one that takes
+more shots; their wreck and their last burst."""
 
 from build import DEBRIS, ENEMY, IGNORE_RAYCAST, comp, image, mesh, obj, particles, rect, shaped_image
 
@@ -12,6 +13,9 @@ KINDS = {
                    bouncy=True),
     "flyer": dict(material="drone_flyer", mover="PlanarMover", moveSpeed=0.06, health=2, score=20,
                   hitDelay=1.6, stoppingDistance=2.2, hitForce=10, sensor=("sphere", 6.5, [0, 0, 0])),
+    # Slower, and five hits to bring down: a stomp still takes it at once.
+    "heavy": dict(material="drone_heavy", mover="HorizontalMover", moveSpeed=0.03, health=5, score=30,
+                  hitDelay=1.4, stoppingDistance=1.7, hitForce=11, sensor=("box", [7, 3.2, 4], [0, -1.2, 0])),
 }
 
 
@@ -47,6 +51,12 @@ def model(kind, material):
                 mesh("BladeB", "Box", "drone_metal", (0, 0, 0), (0.12, 0.035, 1.15)),
                 mesh("Hub", "Sphere", material, (0, 0.02, 0), (0.16, 0.1, 0.16)),
             ], position=(0, 0.6, 0)),
+        ]
+    if kind == "heavy":
+        parts += [
+            mesh("PlateA", "Box", "drone_armour", (-0.5, 0.02, -0.05), (0.22, 0.5, 0.9), rotation=(0, 0, 18)),
+            mesh("PlateB", "Box", "drone_armour", (0.5, 0.02, -0.05), (0.22, 0.5, 0.9), rotation=(0, 0, -18)),
+            mesh("Brow", "Box", "drone_armour", (0, 0.3, -0.42), (0.7, 0.12, 0.2)),
         ]
     if kind == "flyer":
         parts += [

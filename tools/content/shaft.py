@@ -34,9 +34,10 @@ def wall_segment():
     return obj("Wall Segment", children=parts)
 
 
-def wall(name, x, height):
-    """A side wall from y = 8 down to 8 - height, at x, for WallAdjustment to place."""
-    segments = [place("templates/wall_segment", f"Segment{i}", position=(0, 8 - SEGMENT * i, 0))
+def wall(name, x, height, dress=None):
+    """A side wall from y = 8 down to 8 - height, at x, for WallAdjustment to place. dress: what the segments set
+    on their parts, for a level's own colours."""
+    segments = [place("templates/wall_segment", f"Segment{i}", position=(0, 8 - SEGMENT * i, 0), set_=dress)
                 for i in range(int(height // SEGMENT) + 1)]
     return obj(name, [comp("BoxCollider", size=[WALL_THICKNESS, height, 3], center=[0, 8 - height / 2, 0])],
                segments, position=(x, 0, 0), layer=DEFAULT)
