@@ -69,8 +69,15 @@ class Game {
   std::int64_t frame = 1;
 };
 
-/// The heaviest shipped level: the last in the build list, the deepest, with the most drones.
-std::string Heaviest(Game& game) { return game.app->Scenes().BuildList().back(); }
+/// The heaviest level with a recorded playthrough: the last such in the build list, where levels grow deeper and
+/// busier.
+std::string Heaviest(Game& game) {
+  const auto& levels = game.app->Scenes().BuildList();
+  for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+    if (std::filesystem::exists(Root() / "tools/playthroughs" / ("level" + *level + "_win.input"))) return *level;
+  }
+  return levels.back();
+}
 
 void LevelLoad(benchmark::State& state) {
   Game game(false);

@@ -55,6 +55,8 @@ struct Plan {
   std::vector<std::string> stomps;
   /// Stand still on this platform with the finger up, and wait there.
   std::optional<std::string> restOn;
+  /// Also hang over every living drone below, to shoot it before coming within its reach.
+  bool hunt = false;
 };
 
 class TestPlayer {
@@ -90,6 +92,8 @@ class TestPlayer {
   static constexpr float fingerY = 700;
   /// How far from the middle the faller can go, short of the walls (units).
   static constexpr float shaftHalfWidth = 4.3f;
+  /// Units below the faller from which a hunted drone is aimed at.
+  static constexpr float huntFrom = 4;
 
   template <typename T>
   static T* Find(Engine::Scene& scene) {
@@ -146,8 +150,7 @@ class TestPlayer {
   std::optional<float> Aim(Engine::Scene& level, const Engine::Vector3& at) {
     std::optional<float> aim;
     float nearest = 60;  // units below: nothing farther is looked at
-    auto consider = [&](const std::string& path, bool mustLive) {
-      Engine::SceneObject* object = level.Find(path);
+    auto considerObject = [&](Engine::SceneObject* object, bool mustLive, float nearer = -0.5f) {
       if (object == nullptr || object->IsDestroying() || !object->ActiveInHierarchy()) return;
       if (mustLive) {
         auto* health = object->GetComponentInChildren<Skarvel::Damageable::Damageable>();
@@ -155,10 +158,19 @@ class TestPlayer {
       }
       const Engine::Vector3 position = object->GetTransform().Position();
       const float below = at.y - position.y;
-      if (below < -0.5f || below > nearest) return;
+      if (below < nearer || below > nearest) return;
       nearest = below;
       aim = position.x;
     };
+    auto consider = [&](const std::string& path, bool mustLive) { considerObject(level.Find(path), mustLive); };
+    if (_plan.hunt) {
+      for (Engine::SceneObject* root : level.RootObjects()) {
+        for (auto* drone : root->GetComponentsInChildren<Skarvel::Enemy::Enemy>()) {
+          // One already near is left to the bullets on their way; chasing it would fly into its reach.
+          considerObject(&drone->GetSceneObject(), true, huntFrom);
+        }
+      }
+    }
     for (const std::string& gate : _plan.gates) consider(gate, false);
     for (const std::string& drone : _plan.stomps) consider(drone, true);
     if (_plan.restOn) consider(*_plan.restOn, false);

@@ -1,0 +1,125 @@
+// The shipped game from its boot scene through every level of its build list, played only through the pointer by
+// the test player with a route for each level, the win screen's button pressed between them.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "app/register_types.h"
+#include "engine/audio/register_types.h"
+#include "engine/graphics/graphics_loaders.h"
+#include "engine/scene/application.h"
+#include "engine/scene/scene_manager.h"
+#include "gameplay/player/skarv_mover.h"
+#include "modules/injection/injector.h"
+#include "shell/installers/start_project.h"
+#include "shell/level/level_manager.h"
+#include "shell/storage/storage_manager.h"
+#include "tests/play/support/test_player.h"
+#include "tests/support/harness.h"
+
+namespace PlayTesting {
+namespace {
+
+/// Each level's route: the gates taken, by their zones, and the drones landed on.
+const std::map<std::string, Plan>& Routes() {
+  static const std::map<std::string, Plan> routes = {
+      {"1",
+       {.gates = {"Stat gates 1/Good", "Dual shot gate 1/Gate", "Spread shot gate 1/Gate", "Win Line"},
+        .stomps = {"Bouncy 1", "Patrol 2"}}},
+      {"2", {.gates = {"Stat gates 1/Good", "Win Line"}}},
+      {"3", {.gates = {"Dual shot gate 1/Gate", "Stat gates 1/Good", "Win Line"}, .hunt = true}},
+      {"4", {.gates = {"Spread shot gate 1/Gate", "Stat gates 1/Good", "Win Line"}, .hunt = true}},
+      {"5",
+       {.gates = {"Stat gates 1/Good", "Dual shot gate 1/Gate", "Win Line"},
+        .stomps = {"Bouncy 2", "Bouncy 4"},
+        .hunt = true}},
+      {"6", {.gates = {"Spread shot gate 1/Gate", "Stat gates 1/Good", "Win Line"}, .hunt = true}},
+      {"7", {.gates = {"Spread shot gate 1/Gate", "Dual shot gate 2/Gate", "Win Line"}, .hunt = true}},
+      {"8",
+       {.gates = {"Stat gates 1/Good", "Stat gates 2/Good", "Stat gates 3/Good", "Stat gates 4/Good",
+                  "Stat gates 5/Good", "Win Line"},
+        .hunt = true}},
+      {"9",
+       {.gates = {"Stat gates 1/Good", "Spread shot gate 1/Gate", "Stat gates 2/Good", "Stat gates 3/Good", "Win Line"},
+        .hunt = true}},
+      {"10",
+       {.gates = {"Spread shot gate 1/Gate", "Stat gates 1/Good", "Stat gates 2/Good", "Dual shot gate 2/Gate",
+                  "Stat gates 3/Good", "Win Line"},
+        .hunt = true}},
+  };
+  return routes;
+}
+
+template <typename T>
+T* Find(Engine::Application& app) {
+  Engine::Scene* active = app.Scenes().ActiveScene();
+  if (active == nullptr) return nullptr;
+  for (Engine::SceneObject* root : active->RootObjects()) {
+    if (T* found = root->GetComponentInChildren<T>()) return found;
+  }
+  return nullptr;
+}
+
+Ostwick::StorageManager& Progress(Engine::Application& app) {
+  return *app.Service<Injection::Injector>().ProjectContainer().Resolve<Ostwick::StorageManager>();
+}
+
+TEST(AllLevels, EachLevelOfTheBuildListIsWonInTurnFromTheBootScene) {
+  Testing::Harness harness(Testing::HarnessOptions{.assets = Testing::ShippedAssets(), .seed = 7});
+  Engine::Application& app = harness.App();
+  Skarvel::App::RegisterTypes(app.Types());
+  Engine::AddGraphicsLoaders(app.GetAssets());
+  Engine::AddAudioLoaders(app.GetAssets());
+  app.Service<Injection::Injector>();
+  Ostwick::StartProject(app);
+  app.Scenes().LoadScene(0);
+  QueueSink sink(app);
+  TestPlayer player(app, sink);
+  auto level = [&] {
+    Engine::Scene* active = app.Scenes().ActiveScene();
+    return active != nullptr ? active->Name() : std::string();
+  };
+  auto playUntil = [&](const auto& done, float seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+      if (done()) return true;
+      player.Act();
+      harness.Step();
+    }
+    return done();
+  };
+
+  const auto& names = app.Scenes().BuildList();
+  ASSERT_GT(names.size(), 1u);
+  for (std::size_t index = 1; index < names.size(); ++index) {
+    const std::string& name = names[index];
+    ASSERT_EQ(Routes().count(name), 1u) << "a route for level " << name;
+    player.SetPlan(Routes().at(name));
+    ASSERT_TRUE(playUntil([&] { return level() == name; }, 20)) << "level " << name << " opens";
+    ASSERT_TRUE(playUntil(
+        [&] {
+          auto* driver = Find<ArcadeIdle::Global::LevelManager>(app);
+          return driver != nullptr && driver->LevelRunning();
+        },
+        10))
+        << "level " << name << " starts on the play button";
+    const float start = app.GetTime().GetTime();
+    // The driver ends a level once, won or lost; a won one has stored the next level's number.
+    ASSERT_TRUE(playUntil(
+        [&] {
+          auto* driver = Find<ArcadeIdle::Global::LevelManager>(app);
+          return level() == name && driver != nullptr && driver->LevelCompleted();
+        },
+        90))
+        << "level " << name << " ends";
+    auto* mover = Find<Skarvel::Player::SkarvMover>(app);
+    ASSERT_EQ(Progress(app).CurrentLevel(), static_cast<int>(index) + 1)
+        << "level " << name << " is won; it ended with the faller at y " << mover->GetTransform().Position().y;
+    std::cout << "[ level " << name << " won in " << app.GetTime().GetTime() - start << " s ]\n";
+  }
+  harness.ExpectNoErrors();
+}
+
+}  // namespace
+}  // namespace PlayTesting
