@@ -17,6 +17,16 @@ def comp(kind, **fields):
     return entry
 
 
+def _pose(entry, position, rotation, scale):
+    """Adds the pose fields that are given, in the order content files write them."""
+    if position is not None:
+        entry["position"] = list(position)
+    if rotation is not None:
+        entry["rotation"] = list(rotation)
+    if scale is not None:
+        entry["scale"] = list(scale)
+
+
 def obj(name, components=(), children=(), position=None, rotation=None, scale=None, tag=None, layer=None,
         active=None):
     entry = {"name": name}
@@ -26,12 +36,7 @@ def obj(name, components=(), children=(), position=None, rotation=None, scale=No
         entry["layer"] = layer
     if active is not None:
         entry["active"] = active
-    if position is not None:
-        entry["position"] = list(position)
-    if rotation is not None:
-        entry["rotation"] = list(rotation)
-    if scale is not None:
-        entry["scale"] = list(scale)
+    _pose(entry, position, rotation, scale)
     if components:
         entry["components"] = list(components)
     if children:
@@ -45,12 +50,7 @@ def place(template, name=None, position=None, rotation=None, scale=None, set_=No
         entry["name"] = name
     if layer is not None:
         entry["layer"] = layer
-    if position is not None:
-        entry["position"] = list(position)
-    if rotation is not None:
-        entry["rotation"] = list(rotation)
-    if scale is not None:
-        entry["scale"] = list(scale)
+    _pose(entry, position, rotation, scale)
     if set_:
         entry["set"] = set_
     if children:
