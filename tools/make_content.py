@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Writes the falling game's content under assets/: the faller, the drones, the gates, the shaft's parts, the
-screens, their clips, materials, icons and stats, and the level scenes "1" to "10" with the build list.
+screens, their clips, materials, icons and stats, the level scenes "1" to "10" with the build list, and the sample
+scenes under scenes/samples/ (one module content/sample_NAME.py each).
 
 Run it again after changing a number here; it rewrites only the files whose text changed. Standard library only.
 """
 
+import glob
+import importlib
 import json
 import os
 import sys
@@ -83,6 +86,9 @@ def main():
     settings["levelSettings"] = {"repeatFrom": min(levels.REPEAT_FROM, len(levels.LEVELS)),
                                  "totalLevels": len(levels.LEVELS)}
     out.text("data/general_settings.json", dumps(settings))
+    # Each sample scene and its own assets come from a module of its own.
+    for path in sorted(glob.glob(os.path.join(os.path.dirname(os.path.abspath(__file__)), "content", "sample_*.py"))):
+        importlib.import_module(os.path.splitext(os.path.basename(path))[0]).write(out)
     print(f"{len(out.written)} files under {ASSETS}")
 
 
