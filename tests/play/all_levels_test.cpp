@@ -1,10 +1,12 @@
 // The shipped game from its boot scene through every level of its build list, played only through the pointer by
-// the test player with a route for each level, the win screen's button pressed between them.
+// the test player with a route for each level, the win screen's button pressed between them, and on into the first
+// replayed level after the last.
 #include <gtest/gtest.h>
 
 #include <iostream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/register_types.h"
 #include "engine/audio/register_types.h"
@@ -90,13 +92,29 @@ TEST(AllLevels, EachLevelOfTheBuildListIsWonInTurnFromTheBootScene) {
     return done();
   };
 
+  std::vector<std::string> opened;
+  Engine::EventHandle watch = app.Scenes().sceneLoaded.Add(
+      [&](Engine::Scene& scene, Engine::LoadSceneMode) { opened.push_back(scene.Name()); });
+
+  // Every level of the build list in turn, then the one that the game picks to replay after the last.
   const auto& names = app.Scenes().BuildList();
   ASSERT_GT(names.size(), 1u);
-  for (std::size_t index = 1; index < names.size(); ++index) {
-    const std::string& name = names[index];
+  for (std::size_t index = 1; index <= names.size(); ++index) {
+    const bool replay = index == names.size();
+    const std::size_t loadsBefore = opened.size();
+    ASSERT_TRUE(playUntil(
+        [&] { return opened.size() > loadsBefore && opened.back() != "boot" && level() == opened.back(); }, 20))
+        << "level " << index << " opens";
+    const std::string name = level();
+    if (!replay) {
+      ASSERT_EQ(name, names[index]);
+    } else {
+      const int number = std::stoi(name);
+      EXPECT_GE(number, 4) << "the replays are of the later levels";
+      EXPECT_LE(number, static_cast<int>(names.size()) - 1);
+    }
     ASSERT_EQ(Routes().count(name), 1u) << "a route for level " << name;
     player.SetPlan(Routes().at(name));
-    ASSERT_TRUE(playUntil([&] { return level() == name; }, 20)) << "level " << name << " opens";
     ASSERT_TRUE(playUntil(
         [&] {
           auto* driver = Find<ArcadeIdle::Global::LevelManager>(app);
@@ -116,8 +134,10 @@ TEST(AllLevels, EachLevelOfTheBuildListIsWonInTurnFromTheBootScene) {
     auto* mover = Find<Skarvel::Player::SkarvMover>(app);
     ASSERT_EQ(Progress(app).CurrentLevel(), static_cast<int>(index) + 1)
         << "level " << name << " is won; it ended with the faller at y " << mover->GetTransform().Position().y;
-    std::cout << "[ level " << name << " won in " << app.GetTime().GetTime() - start << " s ]\n";
+    std::cout << "[ level " << name << (replay ? " replayed and" : "") << " won in " << app.GetTime().GetTime() - start
+              << " s ]\n";
   }
+  watch.Remove();
   harness.ExpectNoErrors();
 }
 
