@@ -18,41 +18,12 @@
 #include "shell/installers/start_project.h"
 #include "shell/level/level_manager.h"
 #include "shell/storage/storage_manager.h"
+#include "tests/play/support/routes.h"
 #include "tests/play/support/test_player.h"
 #include "tests/support/harness.h"
 
 namespace PlayTesting {
 namespace {
-
-/// Each level's route: the gates taken, by their zones, and the drones landed on.
-const std::map<std::string, Plan>& Routes() {
-  static const std::map<std::string, Plan> routes = {
-      {"1",
-       {.gates = {"Stat gates 1/Good", "Dual shot gate 1/Gate", "Spread shot gate 1/Gate", "Win Line"},
-        .stomps = {"Bouncy 1", "Patrol 2"}}},
-      {"2", {.gates = {"Stat gates 1/Good", "Win Line"}}},
-      {"3", {.gates = {"Dual shot gate 1/Gate", "Stat gates 1/Good", "Win Line"}, .hunt = true}},
-      {"4", {.gates = {"Spread shot gate 1/Gate", "Stat gates 1/Good", "Win Line"}, .hunt = true}},
-      {"5",
-       {.gates = {"Stat gates 1/Good", "Dual shot gate 1/Gate", "Win Line"},
-        .stomps = {"Bouncy 2", "Bouncy 4"},
-        .hunt = true}},
-      {"6", {.gates = {"Spread shot gate 1/Gate", "Stat gates 1/Good", "Win Line"}, .hunt = true}},
-      {"7", {.gates = {"Spread shot gate 1/Gate", "Dual shot gate 2/Gate", "Win Line"}, .hunt = true}},
-      {"8",
-       {.gates = {"Stat gates 1/Good", "Stat gates 2/Good", "Stat gates 3/Good", "Stat gates 4/Good",
-                  "Stat gates 5/Good", "Win Line"},
-        .hunt = true}},
-      {"9",
-       {.gates = {"Stat gates 1/Good", "Spread shot gate 1/Gate", "Stat gates 2/Good", "Stat gates 3/Good", "Win Line"},
-        .hunt = true}},
-      {"10",
-       {.gates = {"Spread shot gate 1/Gate", "Stat gates 1/Good", "Stat gates 2/Good", "Dual shot gate 2/Gate",
-                  "Stat gates 3/Good", "Win Line"},
-        .hunt = true}},
-  };
-  return routes;
-}
 
 template <typename T>
 T* Find(Engine::Application& app) {
