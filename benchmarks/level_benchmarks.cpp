@@ -1,6 +1,8 @@
-// How long the shipped levels take: loading one (LevelLoad), a frame of play without drawing (LevelFrame) and with
-// drawing at 540x960 on the software renderer (LevelDraw). Play is one of the level's own recorded playthroughs,
-// fed in frame by frame as the game's --input does; the level is loaded again, untimed, whenever the recording ends.
+// How long the heaviest shipped level takes: loading it (LevelLoad), a frame of play without drawing (LevelFrame)
+// and with drawing at 540x960 on the software renderer (LevelDraw). The level is the one of the build list with the
+// most drones, which cost the most of a frame. Play is the test player's, which steers through the pointer along the
+// level's route as in the play tests; its own thinking is left out of the time, and when the level ends it is opened
+// again, untimed, in a fresh run.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
@@ -10,7 +12,6 @@
 #include <optional>
 #include <string>
 
-#include "app/input_script.h"
 #include "app/register_types.h"
 #include "benchmarks/quiet_options.h"
 #include "engine/audio/register_types.h"
@@ -18,9 +19,13 @@
 #include "engine/graphics/renderer.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene_manager.h"
+#include "gameplay/enemy/enemy.h"
 #include "modules/injection/injector.h"
 #include "shell/installers/start_project.h"
+#include "shell/level/level_manager.h"
 #include "shell/loading/direct_start.h"
+#include "tests/play/support/routes.h"
+#include "tests/play/support/test_player.h"
 
 namespace {
 
@@ -30,7 +35,28 @@ std::filesystem::path ShippedAssets() {
   return Root() / "assets";
 }
 
-/// The game composed as main composes it, opened on a level by name.
+/// The level with the most drones, found by loading each; drones are what a frame spends most on.
+std::string Heaviest(Engine::Application& app) {
+  static std::string heaviest;  // the same for every run of one content folder
+  if (!heaviest.empty()) return heaviest;
+  std::size_t most = 0;
+  const auto& levels = app.Scenes().BuildList();
+  for (std::size_t index = 1; index < levels.size(); ++index) {
+    app.Scenes().LoadScene(levels[index]);
+    app.Step();
+    std::size_t drones = 0;
+    for (Engine::SceneObject* root : app.Scenes().ActiveScene()->RootObjects()) {
+      drones += root->GetComponentsInChildren<Skarvel::Enemy::Enemy>(true).size();
+    }
+    if (drones > most) {
+      most = drones;
+      heaviest = levels[index];
+    }
+  }
+  return heaviest;
+}
+
+/// The game composed as main composes it for --scene, opened on the heaviest level.
 class Game {
  public:
   explicit Game(bool drawn) {
@@ -44,62 +70,57 @@ class Game {
     app->Service<Injection::Injector>();
     if (drawn) {
       app->GetPointer().SetScreenSize({540, 960});
-      auto& renderer = app->Service<Engine::Renderer>();
-      renderer.RenderOffscreen({540, 960});
+      app->Service<Engine::Renderer>().RenderOffscreen({540, 960});
     }
     Ostwick::StartProject(*app);
     Ostwick::PrepareDirectStart(*app);
-  }
-  /// Loads the level and steps until it is the active scene, with the recording ready from its first frame.
-  void Open(const std::string& level) {
+    level = Heaviest(*app);
     app->Scenes().LoadScene(level);
-    while (app->Scenes().ActiveScene() == nullptr || app->Scenes().ActiveScene()->Name() != level) app->Step();
-    script = Skarvel::App::InputScript::Load(Root() / "tools/playthroughs" / ("level" + level + "_win.input"));
-    frame = 1;
+    sink.emplace(*app);
+    player.emplace(*app, *sink, PlayTesting::Routes().at(level));
   }
-  /// One frame of play; false once the recording has nothing more to give.
-  bool Play() {
-    script->Feed(frame++, app->GetPointer());
-    app->Step();
-    return frame <= script->Entries().back().frame + 120;
+
+  /// The test player's presses for the coming frame; then Step plays it.
+  void Think() { player->Act(); }
+  /// False once the level has ended, won or lost.
+  bool Playing() {
+    Engine::Scene* active = app->Scenes().ActiveScene();
+    if (active == nullptr) return true;
+    for (Engine::SceneObject* root : active->RootObjects()) {
+      if (auto* driver = root->GetComponentInChildren<ArcadeIdle::Global::LevelManager>()) {
+        return !driver->LevelCompleted();
+      }
+    }
+    return true;
   }
 
   std::unique_ptr<Engine::Application> app;
-  std::optional<Skarvel::App::InputScript> script;
-  std::int64_t frame = 1;
+  std::string level;
+  std::optional<PlayTesting::QueueSink> sink;
+  std::optional<PlayTesting::TestPlayer> player;
 };
-
-/// The heaviest level with a recorded playthrough: the last such in the build list, where levels grow deeper and
-/// busier.
-std::string Heaviest(Game& game) {
-  const auto& levels = game.app->Scenes().BuildList();
-  for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
-    if (std::filesystem::exists(Root() / "tools/playthroughs" / ("level" + *level + "_win.input"))) return *level;
-  }
-  return levels.back();
-}
 
 void LevelLoad(benchmark::State& state) {
   Game game(false);
-  const std::string level = Heaviest(game);
-  game.Open(level);  // every file of the level read once, as after the first load of a run
+  game.app->Step();  // every file of the level read once, as after the first load of a run
   for (auto _ : state) {
-    game.app->Scenes().LoadScene(level);
+    game.app->Scenes().LoadScene(game.level);
     game.app->Step();
   }
 }
 BENCHMARK(LevelLoad)->Unit(benchmark::kMillisecond);
 
 void PlayFrames(benchmark::State& state, bool drawn) {
-  Game game(drawn);
-  const std::string level = Heaviest(game);
-  game.Open(level);
+  auto game = std::make_unique<Game>(drawn);
   for (auto _ : state) {
-    if (!game.Play()) {
-      state.PauseTiming();
-      game.Open(level);
-      state.ResumeTiming();
+    state.PauseTiming();
+    if (!game->Playing()) {
+      game.reset();  // one Application at a time
+      game = std::make_unique<Game>(drawn);
     }
+    game->Think();
+    state.ResumeTiming();
+    game->app->Step();
     if (drawn) glFinish();  // the frame is done only when the device has drawn it
   }
 }
