@@ -1,8 +1,9 @@
 // How long the heaviest shipped level takes: loading it (LevelLoad), a frame of play without drawing (LevelFrame)
 // and with drawing at 540x960 on the software renderer (LevelDraw). The level is the one of the build list with the
-// most drones, which cost the most of a frame. Play is the test player's, which steers through the pointer along the
-// level's route as in the play tests; its own thinking is left out of the time, and when the level ends it is opened
-// again, untimed, in a fresh run.
+// most drones, which cost the most of a frame. Play is the level's recorded playthrough where it has one, fed in as
+// the game's --input does, else the test player's, which steers through the pointer along the level's route as in
+// the play tests (its own thinking left out of the time). When the level ends it is opened again, untimed, in a
+// fresh run.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "app/input_script.h"
 #include "app/register_types.h"
 #include "benchmarks/quiet_options.h"
 #include "engine/audio/register_types.h"
@@ -35,53 +37,77 @@ std::filesystem::path ShippedAssets() {
   return Root() / "assets";
 }
 
-/// The level with the most drones, found by loading each; drones are what a frame spends most on.
-std::string Heaviest(Engine::Application& app) {
-  static std::string heaviest;  // the same for every run of one content folder
-  if (!heaviest.empty()) return heaviest;
-  std::size_t most = 0;
-  const auto& levels = app.Scenes().BuildList();
-  for (std::size_t index = 1; index < levels.size(); ++index) {
-    app.Scenes().LoadScene(levels[index]);
-    app.Step();
-    std::size_t drones = 0;
-    for (Engine::SceneObject* root : app.Scenes().ActiveScene()->RootObjects()) {
-      drones += root->GetComponentsInChildren<Skarvel::Enemy::Enemy>(true).size();
-    }
-    if (drones > most) {
-      most = drones;
-      heaviest = levels[index];
-    }
+/// The game composed as main composes it for --scene, with the seed its recorded playthroughs were made with.
+std::unique_ptr<Engine::Application> Compose(bool drawn) {
+  Engine::ApplicationOptions options = Benchmarks::QuietOptions();
+  std::filesystem::remove_all(options.dataFolder);
+  options.assetsFolder = ShippedAssets();
+  options.seed = 7;
+  auto app = std::make_unique<Engine::Application>(options);
+  Skarvel::App::RegisterTypes(app->Types());
+  Engine::AddGraphicsLoaders(app->GetAssets());
+  Engine::AddAudioLoaders(app->GetAssets());
+  app->Service<Injection::Injector>();
+  if (drawn) {
+    app->GetPointer().SetScreenSize({540, 960});
+    app->Service<Engine::Renderer>().RenderOffscreen({540, 960});
   }
+  Ostwick::StartProject(*app);
+  Ostwick::PrepareDirectStart(*app);
+  return app;
+}
+
+/// The level with the most drones, which are what a frame spends most on, found by loading each in a run of its own.
+const std::string& Heaviest() {
+  static const std::string heaviest = [] {
+    auto app = Compose(false);
+    std::string found;
+    std::size_t most = 0;
+    const auto& levels = app->Scenes().BuildList();
+    for (std::size_t index = 1; index < levels.size(); ++index) {
+      app->Scenes().LoadScene(levels[index]);
+      app->Step();
+      std::size_t drones = 0;
+      for (Engine::SceneObject* root : app->Scenes().ActiveScene()->RootObjects()) {
+        drones += root->GetComponentsInChildren<Skarvel::Enemy::Enemy>(true).size();
+      }
+      if (drones > most) {
+        most = drones;
+        found = levels[index];
+      }
+    }
+    return found;
+  }();
   return heaviest;
 }
 
-/// The game composed as main composes it for --scene, opened on the heaviest level.
+/// A run of the heaviest level, played by its recorded playthrough where it has one (as the game's --input feeds
+/// it), else by the test player along the level's route.
 class Game {
  public:
-  explicit Game(bool drawn) {
-    Engine::ApplicationOptions options = Benchmarks::QuietOptions();
-    std::filesystem::remove_all(options.dataFolder);
-    options.assetsFolder = ShippedAssets();
-    app = std::make_unique<Engine::Application>(options);
-    Skarvel::App::RegisterTypes(app->Types());
-    Engine::AddGraphicsLoaders(app->GetAssets());
-    Engine::AddAudioLoaders(app->GetAssets());
-    app->Service<Injection::Injector>();
-    if (drawn) {
-      app->GetPointer().SetScreenSize({540, 960});
-      app->Service<Engine::Renderer>().RenderOffscreen({540, 960});
-    }
-    Ostwick::StartProject(*app);
-    Ostwick::PrepareDirectStart(*app);
-    level = Heaviest(*app);
+  explicit Game(bool drawn) : app(Compose(drawn)), level(Heaviest()) {
     app->Scenes().LoadScene(level);
-    sink.emplace(*app);
-    player.emplace(*app, *sink, PlayTesting::Routes().at(level));
+    const std::filesystem::path recording = Root() / "tools/playthroughs" / ("level" + level + "_win.input");
+    if (std::filesystem::exists(recording)) {
+      script = Skarvel::App::InputScript::Load(recording);
+    } else {
+      sink.emplace(*app);
+      player.emplace(*app, *sink, PlayTesting::Routes(ShippedAssets()).at(level));
+    }
+    // The load and the first frame, which opens the level; not play.
+    Prepare();
+    app->Step();
   }
 
-  /// The test player's presses for the coming frame; then Step plays it.
-  void Think() { player->Act(); }
+  /// This frame's presses; then Step plays it.
+  void Prepare() {
+    ++frame;
+    if (script) {
+      script->Feed(frame, app->GetPointer());
+    } else {
+      player->Act();
+    }
+  }
   /// False once the level has ended, won or lost.
   bool Playing() {
     Engine::Scene* active = app->Scenes().ActiveScene();
@@ -96,13 +122,16 @@ class Game {
 
   std::unique_ptr<Engine::Application> app;
   std::string level;
+
+ private:
+  std::int64_t frame = 0;
+  std::optional<Skarvel::App::InputScript> script;
   std::optional<PlayTesting::QueueSink> sink;
   std::optional<PlayTesting::TestPlayer> player;
 };
 
 void LevelLoad(benchmark::State& state) {
-  Game game(false);
-  game.app->Step();  // every file of the level read once, as after the first load of a run
+  Game game(false);  // every file of the level read once, as after the first load of a run
   for (auto _ : state) {
     game.app->Scenes().LoadScene(game.level);
     game.app->Step();
@@ -118,7 +147,7 @@ void PlayFrames(benchmark::State& state, bool drawn) {
       game.reset();  // one Application at a time
       game = std::make_unique<Game>(drawn);
     }
-    game->Think();
+    game->Prepare();
     state.ResumeTiming();
     game->app->Step();
     if (drawn) glFinish();  // the frame is done only when the device has drawn it

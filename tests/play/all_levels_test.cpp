@@ -84,8 +84,8 @@ TEST(AllLevels, EachLevelOfTheBuildListIsWonInTurnFromTheBootScene) {
       EXPECT_GE(number, 4) << "the replays are of the later levels";
       EXPECT_LE(number, static_cast<int>(names.size()) - 1);
     }
-    ASSERT_EQ(Routes().count(name), 1u) << "a route for level " << name;
-    player.SetPlan(Routes().at(name));
+    ASSERT_EQ(Routes(Testing::ShippedAssets()).count(name), 1u) << "a route for level " << name;
+    player.SetPlan(Routes(Testing::ShippedAssets()).at(name));
     ASSERT_TRUE(playUntil(
         [&] {
           auto* driver = Find<ArcadeIdle::Global::LevelManager>(app);

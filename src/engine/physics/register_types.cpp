@@ -1,6 +1,7 @@
 #include "engine/physics/register_types.h"
 
 #include "engine/physics/character_joint.h"
+#include "engine/physics/physics_layer_rules.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/shape_colliders.h"
 
@@ -12,6 +13,7 @@ void RegisterPhysicsTypes(TypeRegistry& types) {
   types.Register<CapsuleCollider>("CapsuleCollider");
   types.Register<Rigidbody>("Rigidbody");
   types.Register<CharacterJoint>("CharacterJoint");
+  types.Register<PhysicsLayerRules>("PhysicsLayerRules");
 }
 
 }  // namespace Engine

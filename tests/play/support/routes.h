@@ -1,40 +1,45 @@
 #pragma once
-// The test player's route through each shipped level: the gates it takes, by their zones, and the drones it lands
-// on. They fit the levels as tools/make_content.py writes them.
+// The test player's route through each shipped level: the gates it takes, by their zones, the drones it lands on,
+// and whether it hunts the drones below. tools/make_content.py writes them from each level's layout, to
+// tools/playthroughs/routes.json: {"LEVEL": {"gates": [...], "stomps": [...], "hunt": true, "restOn": "path"}}.
+#include <filesystem>
 #include <map>
+#include <stdexcept>
 #include <string>
 
+#include "engine/core/files.h"
+#include "engine/core/json.h"
 #include "tests/play/support/test_player.h"
 
 namespace PlayTesting {
 
-/// Each level's route: the gates taken, by their zones, and the drones landed on.
-inline const std::map<std::string, Plan>& Routes() {
-  static const std::map<std::string, Plan> routes = {
-      {"1",
-       {.gates = {"Stat gates 1/Good", "Dual shot gate 1/Gate", "Spread shot gate 1/Gate", "Win Line"},
-        .stomps = {"Bouncy 1", "Patrol 2"}}},
-      {"2", {.gates = {"Stat gates 1/Good", "Win Line"}}},
-      {"3", {.gates = {"Dual shot gate 1/Gate", "Stat gates 1/Good", "Win Line"}, .hunt = true}},
-      {"4", {.gates = {"Spread shot gate 1/Gate", "Stat gates 1/Good", "Win Line"}, .hunt = true}},
-      {"5",
-       {.gates = {"Stat gates 1/Good", "Dual shot gate 1/Gate", "Win Line"},
-        .stomps = {"Bouncy 2", "Bouncy 4"},
-        .hunt = true}},
-      {"6", {.gates = {"Spread shot gate 1/Gate", "Stat gates 1/Good", "Win Line"}, .hunt = true}},
-      {"7", {.gates = {"Spread shot gate 1/Gate", "Dual shot gate 2/Gate", "Win Line"}, .hunt = true}},
-      {"8",
-       {.gates = {"Stat gates 1/Good", "Stat gates 2/Good", "Stat gates 3/Good", "Stat gates 4/Good",
-                  "Stat gates 5/Good", "Win Line"},
-        .hunt = true}},
-      {"9",
-       {.gates = {"Stat gates 1/Good", "Spread shot gate 1/Gate", "Stat gates 2/Good", "Stat gates 3/Good", "Win Line"},
-        .hunt = true}},
-      {"10",
-       {.gates = {"Spread shot gate 1/Gate", "Stat gates 1/Good", "Stat gates 2/Good", "Dual shot gate 2/Gate",
-                  "Stat gates 3/Good", "Win Line"},
-        .hunt = true}},
+/// Throws std::runtime_error when the file cannot be read or is not such an object.
+inline std::map<std::string, Plan> ReadRoutes(const std::filesystem::path& file) {
+  const std::optional<std::string> text = Engine::ReadFile(file);
+  if (!text) throw std::runtime_error(file.string() + ": no such file; run tools/make_content.py");
+  const Engine::Value document = Engine::ParseJson(*text, file.string());
+  auto names = [](const Engine::Value* list) {
+    std::vector<std::string> result;
+    if (list != nullptr) {
+      for (const Engine::Value& item : list->AsArray()) result.push_back(item.AsString());
+    }
+    return result;
   };
+  std::map<std::string, Plan> routes;
+  for (const auto& [level, route] : document.Members()) {
+    Plan& plan = routes[level];
+    plan.gates = names(route.Find("gates"));
+    plan.stomps = names(route.Find("stomps"));
+    if (const Engine::Value* hunt = route.Find("hunt")) plan.hunt = hunt->AsBool();
+    if (const Engine::Value* rest = route.Find("restOn")) plan.restOn = rest->AsString();
+  }
+  return routes;
+}
+
+/// The routes of the levels in assets (the shipped folder), read once.
+inline const std::map<std::string, Plan>& Routes(const std::filesystem::path& assets) {
+  static const std::map<std::string, Plan> routes =
+      ReadRoutes(assets.parent_path() / "tools" / "playthroughs" / "routes.json");
   return routes;
 }
 
