@@ -39,6 +39,7 @@
 #include "arcade_idle/resource/register_resource_types.h"
 #include "arcade_idle/resource/resource_growable.h"
 #include "arcade_idle/resource/resource_revivable.h"
+#include "arcade_idle/samples/register_samples_types.h"
 #include "arcade_idle/services/register_services_types.h"
 #include "arcade_idle/shop/register_shop_types.h"
 #include "arcade_idle/stats/register_stats_types.h"
@@ -139,6 +140,7 @@ void RegisterTypes(Engine::TypeRegistry& types) {
   Shop::RegisterTypes(types);
   Services::RegisterTypes(types);
   types.Register<Colony::ResourceConverter>("ResourceConverter");
+  Samples::RegisterTypes(types);
 }
 
 }  // namespace ArcadeIdle
