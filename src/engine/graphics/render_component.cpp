@@ -36,6 +36,15 @@ Material& RenderComponent::GetMaterial(int index) {
   return *_copies[slot];
 }
 
+void RenderComponent::SetMaterial(std::unique_ptr<Material> own, int index) {
+  if (index < 0 || index >= MaterialCount()) {
+    throw std::out_of_range(DebugName() + " has no material slot " + std::to_string(index));
+  }
+  const auto slot = static_cast<std::size_t>(index);
+  if (_copies.size() <= slot) _copies.resize(slot + 1);
+  _copies[slot] = std::move(own);
+}
+
 void RenderComponent::SetPropertyBlock(const MaterialPropertyBlock& block, int index) {
   if (index < 0 || index >= MaterialCount()) {
     Log::Error("{}: there is no material slot {} for a property block", DebugName(), index);

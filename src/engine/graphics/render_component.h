@@ -42,6 +42,9 @@ class RenderComponent : public Component {
   /// This renderer's own copy of slot index, made from the shared one on first use; changing it changes no one else.
   /// Throws std::out_of_range for a slot the renderer lacks.
   Material& GetMaterial(int index = 0);
+  /// Gives slot index a material of the renderer's own, in place of any copy it had; the shared one stays.
+  /// Throws std::out_of_range for a slot the renderer lacks.
+  void SetMaterial(std::unique_ptr<Material> own, int index = 0);
 
   /// Values drawn in place of slot index's material's; an empty block removes them. An unknown slot is an error.
   void SetPropertyBlock(const MaterialPropertyBlock& block, int index = 0);

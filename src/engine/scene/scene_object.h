@@ -54,6 +54,9 @@ class SceneObject final : public Object {
   std::string DebugName() const override;
   /// Destroy has been called: the object goes at the end of the frame.
   bool IsDestroying() const { return _destroying; }
+  /// Kept out of listings of the scene's objects meant for people; it runs and draws as any other.
+  bool HiddenInHierarchy() const { return _hiddenInHierarchy; }
+  void SetHiddenInHierarchy(bool hidden) { _hiddenInHierarchy = hidden; }
 
   // Components, in the order they were added.
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
@@ -92,6 +95,7 @@ class SceneObject final : public Object {
   bool _activeSelf = true;
   bool _activeInHierarchy = false;  // true once the object is in play and it and its parents are active
   bool _destroying = false;
+  bool _hiddenInHierarchy = false;
   SceneObject* _parent = nullptr;
   Transform _transform;
   std::vector<std::unique_ptr<SceneObject>> _children;
