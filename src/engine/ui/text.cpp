@@ -25,7 +25,7 @@ void Text::Describe(Type<Text>& type) {
 
 Text::Text() { raycastTarget = false; }
 
-Font* Text::GetFont() const { return App().Service<Fonts>().Default(); }
+Font* Text::GetFont() const { return font ? font.Get() : App().Service<Fonts>().Default(); }
 
 TextLayout Text::LayOut(const Font& font, const Rect& rect) const {
   return LayOutText(DecodeUtf8(text), font, rect, TextStyle{fontSize, alignment, wrap, lineSpacing});

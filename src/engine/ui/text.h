@@ -28,6 +28,8 @@ class Text : public Graphic {
   float outlineWidth = 0;
   /// How many characters show, from the start (line breaks count); -1 for all. A typewriter counts this up.
   int maxVisibleCharacters = -1;
+  /// The typeface, set by code; empty for the interface font. Fonts belong to the application's Fonts.
+  Ref<Font> font;
 
   /// Where the characters go in the element's rectangle; nullopt when there is no font to measure with.
   std::optional<TextLayout> Layout() const;
