@@ -14,7 +14,7 @@ out vec2 texcoord;
 out vec4 tint;
 
 void main() {
-  vec3 centre = (engine_ObjectToWorld * vec4(position, 1.0)).xyz;
+  vec3 centre = engine_Bend((engine_ObjectToWorld * vec4(position, 1.0)).xyz);
   vec3 world = centre + (engine_CameraRight * normal.x + engine_CameraUp * normal.y) * normal.z;
   texcoord = uv;
   tint = color;

@@ -10,6 +10,7 @@ out vec2 texcoord;
 
 void main() {
   vec4 world = engine_ObjectToWorld * vec4(position, 1.0);
+  world.xyz = engine_Bend(world.xyz);
   worldPosition = world.xyz;
   texcoord = uv;
   gl_Position = engine_WorldToClip * world;

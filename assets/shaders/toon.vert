@@ -20,6 +20,7 @@ void main() {
   // World units, the same all round whatever the object's scale.
   world.xyz += normalize(engine_NormalToWorld * outlineNormal) * _Outline;
 #endif
+  world.xyz = engine_Bend(world.xyz);
   worldPosition = world.xyz;
   worldNormal = engine_NormalToWorld * normal;
   texcoord = uv;

@@ -77,9 +77,23 @@ GLuint CompileStage(GLenum stage, const std::string& prelude, const std::string&
 
 bool HasCurrentContext() { return SDL_GL_GetCurrentContext() != nullptr; }
 
+namespace {
+
+/// What WorldBend::Point does, for every vertex shader; the sum is written as it is in C++.
+constexpr const char* bendFunction =
+    "uniform vec3 engine_BendOrigin;\n"
+    "uniform vec3 engine_BendForward;\n"
+    "uniform vec3 engine_BendOffset;\n"
+    "vec3 engine_Bend(vec3 world) {\n"
+    "  float d = dot(world - engine_BendOrigin, engine_BendForward);\n"
+    "  return world + engine_BendOffset * (d * d);\n"
+    "}\n";
+
+}  // namespace
+
 unsigned CompileProgram(const Shader& shader, bool outlinePass) {
   const std::string defines = outlinePass ? "#define OUTLINE_PASS 1\n" : "";
-  const std::string vertexPrelude = "#version 300 es\n" + defines + "#line 1\n";
+  const std::string vertexPrelude = "#version 300 es\n" + defines + bendFunction + "#line 1\n";
   const std::string fragmentPrelude = "#version 300 es\nprecision highp float;\n" + defines + "#line 1\n";
   const GLuint vertex = CompileStage(GL_VERTEX_SHADER, vertexPrelude, shader.VertexSource(), shader.VertexFile());
   GLuint fragment = 0;

@@ -53,6 +53,10 @@ Device::Program::Program(unsigned program, const Shader& shader) : name(program)
   fogColor = at("engine_FogColor");
   fog = at("engine_Fog");
   time = at("engine_Time");
+  clipPlanes = at("engine_ClipPlanes");
+  bendOrigin = at("engine_BendOrigin");
+  bendForward = at("engine_BendForward");
+  bendOffset = at("engine_BendOffset");
   int unit = 0;
   glUseProgram(program);
   for (const ShaderProperty& property : shader.Properties()) {
@@ -62,6 +66,10 @@ Device::Program::Program(unsigned program, const Shader& shader) : name(program)
     properties.push_back(Property{property.name, property.kind, location, texture ? unit : -1, property.defaultValue,
                                   property.defaultTexture});
     if (texture) glUniform1i(location, unit++);
+  }
+  if (const int location = at("engine_DepthTexture"); location >= 0) {
+    depthTexture = unit;
+    glUniform1i(location, unit);
   }
 }
 
@@ -266,6 +274,10 @@ void Device::Use(Program& program) {
   vec3(program.fogColor, _pass.fogColor);
   vec3(program.fog, _pass.fog);
   if (program.time >= 0) glUniform1f(program.time, _pass.time);
+  if (program.clipPlanes >= 0) glUniform2f(program.clipPlanes, _pass.clipPlanes.x, _pass.clipPlanes.y);
+  vec3(program.bendOrigin, _pass.bend.origin);
+  vec3(program.bendForward, _pass.bend.forward);
+  vec3(program.bendOffset, _pass.bend.offset);
 }
 
 void Device::SetProperties(Program& program, const Material& material, const PropertyValues* block, unsigned override,

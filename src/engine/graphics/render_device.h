@@ -15,6 +15,7 @@
 #include "engine/graphics/render_component.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/ui_draw.h"
+#include "engine/graphics/world_bend.h"
 
 namespace Engine::Gpu {
 
@@ -30,6 +31,8 @@ struct PassUniforms {
   Vector3 fogColor{0, 0, 0};
   Vector3 fog{0, 0, 0};  ///< Start, end, 1 when on.
   float time = 0;
+  Vector2 clipPlanes{0.3f, 1000};  ///< The camera's near and far distances.
+  WorldBend bend;
 };
 
 struct LineVertex {
@@ -98,7 +101,8 @@ class Device {
 
     unsigned name = 0;
     int objectToWorld = -1, worldToClip = -1, normalToWorld = -1, cameraPosition = -1, cameraRight = -1, cameraUp = -1,
-        lightDirection = -1, lightColor = -1, ambient = -1, fogColor = -1, fog = -1, time = -1;
+        lightDirection = -1, lightColor = -1, ambient = -1, fogColor = -1, fog = -1, time = -1, clipPlanes = -1,
+        bendOrigin = -1, bendForward = -1, bendOffset = -1, depthTexture = -1;
     std::vector<Property> properties;
     std::uint64_t stamp = 0;  ///< The pass whose uniforms it holds.
     // The values it holds, so that the next draw of the same material sets nothing; compared, never followed.

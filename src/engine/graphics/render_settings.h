@@ -1,9 +1,10 @@
 #pragma once
-/// RenderSettings: what the whole view shares, the ambient light and linear fog; a service of the Application, set
-/// from code or by a scene's SceneLighting.
+/// RenderSettings: what the whole view shares, the ambient light and linear fog, and the bend of the drawn world; a
+/// service of the Application, set from code or by a scene's SceneLighting.
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/graphics/color_field.h"
+#include "engine/graphics/world_bend.h"
 
 namespace Engine {
 
@@ -31,6 +32,8 @@ class RenderSettings final : public Object {
  public:
   explicit RenderSettings(Application&) {}
   Lighting lighting;
+  /// Flat unless something curves the world; every camera draws with it.
+  WorldBend bend;
 };
 
 }  // namespace Engine

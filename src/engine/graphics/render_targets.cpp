@@ -12,7 +12,7 @@
 
 namespace Engine::Gpu {
 
-void ColorTarget::Make(glm::ivec2 size, bool withDepth) {
+void ColorTarget::Make(glm::ivec2 size, Depth withDepth) {
   glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glGenTextures(1, &texture);
@@ -23,11 +23,22 @@ void ColorTarget::Make(glm::ivec2 size, bool withDepth) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-  if (withDepth) {
+  if (withDepth == Depth::Buffer) {
     glGenRenderbuffers(1, &depth);
     glBindRenderbuffer(GL_RENDERBUFFER, depth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+  } else if (withDepth == Depth::Texture) {
+    // Of the working target's format, so that its depth can be copied in; depth is not filtered.
+    glGenTextures(1, &depthTexture);
+    glBindTexture(GL_TEXTURE_2D, depthTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8, size.x, size.y, 0, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, depthTexture, 0);
   }
 }
 
@@ -35,6 +46,7 @@ void ColorTarget::Free() {
   if (framebuffer != 0) glDeleteFramebuffers(1, &framebuffer);
   if (texture != 0) glDeleteTextures(1, &texture);
   if (depth != 0) glDeleteRenderbuffers(1, &depth);
+  if (depthTexture != 0) glDeleteTextures(1, &depthTexture);
   *this = {};
 }
 
@@ -99,7 +111,7 @@ void Device::BeginFrame(glm::ivec2 size, bool multisampling, FrameStats& stats) 
     _targets->Free();
     _targets->size = size;
     _targets->multisampling = multisampling;
-    _targets->frame.Make(size, true);
+    _targets->frame.Make(size, ColorTarget::Depth::Buffer);
     if (multisampling) _targets->multisample.Make(size);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) Log::Error("The frame's target is incomplete ({:#x})", status);
@@ -129,16 +141,17 @@ void Device::BindWorking(Clear clear, const Color& color) {
 }
 
 RenderImage Device::CopyWorkingForEffects() {
-  if (_targets->effectSource.framebuffer == 0) _targets->effectSource.Make(_size, false);
+  if (_targets->effectSource.framebuffer == 0) _targets->effectSource.Make(_size, ColorTarget::Depth::Texture);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _targets->Working());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _targets->effectSource.framebuffer);
-  glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y,
+                    GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
   return RenderImage(*this, _targets->effectSource.texture, _targets->effectSource.framebuffer, _size.x, _size.y);
 }
 
 RenderImage Device::EffectImage(int index) {
   ColorTarget& target = _targets->effects[index % 2];
-  if (target.framebuffer == 0) target.Make(_size, false);
+  if (target.framebuffer == 0) target.Make(_size, ColorTarget::Depth::None);
   return RenderImage(*this, target.texture, target.framebuffer, _size.x, _size.y);
 }
 
@@ -162,6 +175,10 @@ void Device::Blit(const RenderImage& source, const RenderImage& destination, con
   static const Material none;
   SetProperties(*programs->base, material != nullptr && shader != copy ? *material : none, nullptr, source._texture,
                 "_MainTex");
+  if (programs->base->depthTexture >= 0) {
+    const unsigned depth = _targets->effectSource.depthTexture;
+    BindTexture(programs->base->depthTexture, depth != 0 ? depth : _white);
+  }
   glBindVertexArray(_emptyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);  // one triangle that covers the screen, made in the vertex shader
   glEnable(GL_DEPTH_TEST);

@@ -7,13 +7,16 @@
 
 namespace Engine::Gpu {
 
-/// A colour texture to draw into, with a depth buffer where cameras draw.
+/// A colour texture to draw into, with a depth buffer where cameras draw, or a depth texture where effects read
+/// a camera's depth.
 struct ColorTarget {
+  enum class Depth { None, Buffer, Texture };
   unsigned framebuffer = 0;
   unsigned texture = 0;
   unsigned depth = 0;
+  unsigned depthTexture = 0;
 
-  void Make(glm::ivec2 size, bool withDepth);
+  void Make(glm::ivec2 size, Depth withDepth);
   void Free();
 };
 

@@ -196,6 +196,7 @@ void Renderer::DrawFrame(RenderSurface& surface) {
   if (cameras.empty()) device.BindWorking(Gpu::Clear::Everything, Color::Black);
 
   const Lighting& lighting = _app->Service<RenderSettings>().lighting;
+  const WorldBend& bend = _app->Service<RenderSettings>().bend;
   const Light* light = MainLight();
   std::erase_if(_renderers, [](const Ref<RenderComponent>& renderer) { return !renderer; });
   std::vector<DrawItem> items;
@@ -220,6 +221,8 @@ void Renderer::DrawFrame(RenderSurface& surface) {
     pass.fogColor = Rgb(lighting.fogColor);
     pass.fog = Vector3(lighting.fogStart, lighting.fogEnd, lighting.fog ? 1.0f : 0.0f);
     pass.time = _app->GetTime().GetTime();
+    pass.clipPlanes = Vector2(camera->nearClip, camera->farClip);
+    pass.bend = bend;
     device.BindWorking(camera->clear == CameraClear::Color   ? Gpu::Clear::Everything
                        : camera->clear == CameraClear::Depth ? Gpu::Clear::Depth
                                                              : Gpu::Clear::Nothing,
@@ -234,7 +237,7 @@ void Renderer::DrawFrame(RenderSurface& surface) {
       RenderComponent* renderer = reference.Get();
       if (renderer == nullptr || !renderer->IsActiveAndEnabled()) continue;
       if (!camera->SeesLayer(renderer->GetSceneObject().Layer())) continue;
-      if (!frustum.Intersects(renderer->WorldBounds())) {
+      if (!frustum.Intersects(bend.IsFlat() ? renderer->WorldBounds() : bend.Box(renderer->WorldBounds()))) {
         ++_stats.culled;
         continue;
       }

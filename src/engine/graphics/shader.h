@@ -13,8 +13,12 @@
 /// vec3 engine_CameraPosition, vec3 engine_CameraRight and engine_CameraUp (world directions of the screen's x and
 /// y), vec3 engine_LightDirection (towards the light), vec3 engine_LightColor (times its
 /// intensity), vec3 engine_Ambient, vec3 engine_FogColor, vec3 engine_Fog (start, end, 1 when fog is on), float
-/// engine_Time (seconds). Attributes: location 0 position, 1 normal, 2 uv (origin top left of the image), 3 colour,
-/// 4 the normal smoothed across hard edges, for outlines.
+/// engine_Time (seconds), vec2 engine_ClipPlanes (the camera's near and far distances); in an image effect's pass,
+/// sampler2D engine_DepthTexture (the camera's depth buffer, 0 near to 1 far; white without one). Every vertex
+/// shader may call vec3 engine_Bend(vec3 world), which curves a world point as the RenderSettings' WorldBend says
+/// (the engine declares it, with its uniforms, before line 1); a shader of things in the world should bend its
+/// world positions with it before engine_WorldToClip. Attributes: location 0 position, 1 normal, 2 uv (origin top
+/// left of the image), 3 colour, 4 the normal smoothed across hard edges, for outlines.
 #include <cstdint>
 #include <optional>
 #include <string>
