@@ -12,9 +12,11 @@
 #include "gameplay/register_types.h"
 #include "modules/animation_states/register_types.h"
 #include "modules/camera_rig/register_types.h"
+#include "modules/curved_world/register_types.h"
 #include "modules/feedback/register_types.h"
 #include "modules/injection/register_types.h"
 #include "modules/motor/register_types.h"
+#include "modules/typewriter/register_types.h"
 #include "modules/views/register_types.h"
 #include "runner/register_types.h"
 #include "shell/register_types.h"
@@ -33,9 +35,11 @@ void RegisterTypes(Engine::TypeRegistry& types) {
   Injection::RegisterTypes(types);
   AnimationStates::RegisterAnimationStatesTypes(types);
   CameraRig::RegisterCameraRigTypes(types);
+  CurvedWorld::RegisterCurvedWorldTypes(types);
   Motor::RegisterMotorTypes(types);
   Feedback::RegisterFeedbackTypes(types);
   Views::RegisterViewsTypes(types);
+  Typewriter::RegisterTypewriterTypes(types);
   // The game's layers.
   Vexmoor::Utils::RegisterFoundationTypes(types);
   Vexmoor::RegisterTypes(types);
