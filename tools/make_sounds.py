@@ -112,6 +112,21 @@ def game_sounds():
         "drop": sweep(0.09, 700, 180, sine, decay=0.03),
         # A button: a tiny tick.
         "click": sweep(0.03, 2400, 1600, sine, decay=0.006),
+        # A bullet striking a drone: a bright metallic tink over a short tap.
+        "hit": mix(sweep(0.08, 2600, 2200, sine, decay=0.02),
+                   [0.5 * s for s in sweep(0.08, 3900, 3500, sine, decay=0.012)],
+                   low_pass(sweep(0.03, 1, 1, sine, rng, noise=1.0, decay=0.008), 4000)),
+        # A drone bursting: a soft pop that falls away, with a rattle of parts.
+        "burst": mix(sweep(0.32, 220, 55, sine, attack=0.003, decay=0.09),
+                     low_pass(sweep(0.3, 1, 1, sine, rng, noise=1.0, attack=0.002, decay=0.07), 1600),
+                     delay(sweep(0.12, 900, 500, soft_square, decay=0.03), 0.02)),
+        # The faller going down: a slow, sinking wah of three falling notes.
+        "die": low_pass(mix(*(delay(sweep(0.32, f, f * 0.92, soft_square, attack=0.01, decay=0.14), i * 0.16)
+                              for i, f in enumerate([392.0, 329.6, 261.6]))), 1800),
+        # The win line: a bright rising arpeggio that rings on in a chord.
+        "win": mix(notes([523.3, 659.3, 784.0, 1046.5], 0.09, 0.16),
+                   delay(mix(*(sweep(0.7, f, f, sine, attack=0.01, decay=0.3) for f in (523.3, 659.3, 784.0))),
+                         0.36)),
     }
     for name, samples in sounds.items():
         write(folder / f"{name}.wav", samples)

@@ -22,12 +22,14 @@
 #include "gameplay/player/character_controller.h"
 #include "gameplay/player/player_animation.h"
 #include "gameplay/player/player_controller.h"
+#include "gameplay/player/player_end_feedbacks.h"
 #include "gameplay/player/player_feedbacks.h"
 #include "gameplay/player/player_view.h"
 #include "gameplay/player/skarv_mover.h"
 #include "gameplay/player/skarv_player.h"
 #include "gameplay/player/stomp_sensor.h"
 #include "gameplay/shaft/background_generator.h"
+#include "gameplay/shaft/fall_progress.h"
 #include "gameplay/shaft/skarvel_camera.h"
 #include "gameplay/shaft/wall_adjustment.h"
 #include "gameplay/shooting/player_shooter.h"
@@ -67,8 +69,10 @@ void RegisterTypes(Engine::TypeRegistry& types) {
   types.Register<Global::BackgroundGenerator>("BackgroundGenerator");
   types.Register<Global::WallAdjustment>("WallAdjustment");
   types.Register<Global::SkarvelCamera>("SkarvelCamera");
+  types.Register<Global::FallProgress>("FallProgress");
   types.Register<Player::PlayerController>("PlayerController");
   types.Register<Player::PlayerFeedbacks>("PlayerFeedbacks");
+  types.Register<Player::PlayerEndFeedbacks>("PlayerEndFeedbacks");
   types.Register<Player::PlayerAnimation>("PlayerAnimation");
   types.Register<Player::PlayerView>("PlayerView");
   types.Register<Trigger::TriggerSatisfyOnEnter>("TriggerSatisfyOnEnter");

@@ -107,7 +107,7 @@ def drone(kind):
         comp("DroneVisuals", rigid="", damageable=""),
         comp("EnemyFeedback", damageable="", hitFb="HitFb", onDeadEffect="templates/effects/drone_burst",
              scoreBonus=values["score"]),
-        comp("ReplaceOnDie", sound="sounds/cut", damageable="", replaceWith="templates/drone_wreck",
+        comp("ReplaceOnDie", sound="sounds/burst", damageable="", replaceWith="templates/drone_wreck",
              resetScale=True),
         comp("PlayerView", damageable="", healthImage="HealthBar/Fill"),
     ]
@@ -121,6 +121,16 @@ def drone(kind):
             comp("FlashStep", duration=0.15, renderer="Model/Shell", property="_Color", color=[1, 1, 1, 1]),
             comp("ScalePunchStep", duration=0.25, target="Model", punch=[0.3, 0.3, 0.3], vibrato=6,
                  elasticity=0.6),
+            comp("ParticlesStep", particles="HitFb/Sparks"),
+            # A tink for each shot that lands.
+            comp("AudioSource", playOnAwake=False),
+            comp("SoundStep", clip="sounds/hit", volume=0.7),
+        ], [
+            # Where the faller's shots come in: the top of the shell.
+            obj("Sparks", [particles(playOnStart=False, duration=0.05, lifetime=[0.15, 0.3], speed=[2.5, 5],
+                                     size=[0.12, 0.22], endSize=0.05, startColor=[1, 0.97, 0.7, 1],
+                                     endColor=[1, 0.6, 0.2, 0], rate=0, bursts=[{"time": 0, "count": 7}],
+                                     shape="Sphere", radius=0.1, gravity=0.4)], position=(0, 0.45, -0.3)),
         ]),
         health_bar(turns),
     ]
@@ -129,7 +139,9 @@ def drone(kind):
 
 def wreck():
     """What a drone leaves: a grey hull that tumbles down the shaft, smoking, and is gone after a few seconds."""
-    smoke = particles(duration=3.5, looping=False, playOnStart=True, lifetime=[0.5, 0.9], speed=[0.5, 1.2],
+    # Every puff lives as long, so that the wreck, which goes when its smoke has cleared, lasts the same time
+    # whatever the draws of the random source: it is a body that bullets and the faller can meet.
+    smoke = particles(duration=3.5, looping=False, playOnStart=True, lifetime=[0.75, 0.75], speed=[0.5, 1.2],
                       size=[0.3, 0.5], endSize=2.2, startColor=[0.35, 0.33, 0.38, 0.7],
                       endColor=[0.3, 0.3, 0.33, 0], rate=14, shape="Sphere", radius=0.2, gravity=-0.08,
                       stopAction="Destroy")

@@ -648,6 +648,8 @@ def scene(name, stats, gap, angle):
     # rect made of the positions of its ancestors below the root, so only there does it follow the object it is on.
     objects += drones + gates
     objects.append(place("templates/win_line", "Win Line", position=(0, win, 0)))
+    # The HUD's progress bar follows the depth fallen.
+    objects.append(obj("Fall Progress", [comp("FallProgress", faller="Player", finish="Win Line")]))
     # Catches the faller below the win line, out of the stopped camera's view.
     objects.append(place("templates/platform", "Floor", position=(0, win - 16, 0), scale=(2 * INNER, 1, 1)))
     if SCREENS:

@@ -110,9 +110,22 @@ def effects():
     flash = particles(playOnStart=False, duration=0.05, lifetime=[0.08, 0.14], speed=[1, 3], size=[0.3, 0.45],
                       endSize=0.3, startColor=[1, 0.95, 0.55, 1], endColor=[1, 0.6, 0.2, 0], rate=0,
                       bursts=[{"time": 0, "count": 4}], shape="Sphere", radius=0.05, space="Local")
+    # Death: sparks fly out of the suit, and a few slow wisps rise.
+    die = particles(playOnStart=False, duration=0.3, lifetime=[0.5, 0.9], speed=[3, 7], size=[0.2, 0.4],
+                    endSize=0.1, startColor=[1, 0.62, 0.25, 1], endColor=[0.95, 0.2, 0.25, 0], rate=0,
+                    bursts=[{"time": 0, "count": 26}], shape="Sphere", radius=0.35, gravity=0.5)
+    wisps = particles(playOnStart=False, duration=0.6, lifetime=[0.8, 1.3], speed=[0.6, 1.4], size=[0.35, 0.6],
+                      endSize=1.8, startColor=[0.85, 0.85, 0.9, 0.6], endColor=[0.6, 0.6, 0.7, 0], rate=0,
+                      bursts=[{"time": 0, "count": 8}], shape="Sphere", radius=0.4, gravity=-0.1)
+    # The win: a ring of gold stars around the faller.
+    win = particles(playOnStart=False, duration=0.3, lifetime=[0.6, 1.0], speed=[4, 7], size=[0.25, 0.4],
+                    endSize=0.1, startColor=[1, 0.9, 0.35, 1], endColor=[1, 0.75, 0.2, 0], rate=0,
+                    bursts=[{"time": 0, "count": 24}], shape="Sphere", radius=0.3, gravity=0.3)
     return obj("Effects", children=[
         obj("Land", [land]),
         obj("Stomp", [stomp]),
+        obj("Die", [die], [obj("Wisps", [wisps])], position=(0, 1, 0)),
+        obj("Win", [win], position=(0, 1, 0)),
     ]), flash
 
 
@@ -134,6 +147,16 @@ def feedbacks():
             comp("FeedbackPlayer"),
             comp("PositionPunchStep", duration=0.08, target="Body/Hips/Torso/ArmB", punch=[0, 0.06, 0], vibrato=2,
                  elasticity=0.5),
+        ]),
+        obj("Die", [
+            comp("FeedbackPlayer"),
+            comp("ParticlesStep", particles="Effects/Die"),
+            comp("CameraShakeStep", duration=0.45, amplitude=[0.5, 0.4, 0], frequency=16),
+        ]),
+        obj("Win", [
+            comp("FeedbackPlayer"),
+            comp("ParticlesStep", particles="Effects/Win"),
+            comp("ScalePunchStep", duration=0.4, target="Body", punch=[0.3, 0.3, 0.3], vibrato=4, elasticity=0.5),
         ]),
         obj("Stomp", [
             comp("FeedbackPlayer"),
@@ -162,6 +185,8 @@ def player():
         comp("PlayerController", bonusResource="data/kill_bonus", damageable="", healthReduceFb="Feedback/Hurt",
              hurtClip="sounds/hurt", shouldRestartFast=True, respawnOnFailAfter=2.5),
         comp("PlayerFeedbacks", triggerFb="Feedback/Gate", triggerSound="sounds/gate"),
+        comp("PlayerEndFeedbacks", damageable="", dieFb="Feedback/Die", dieClip="sounds/die", winFb="Feedback/Win",
+             winClip="sounds/win"),
         comp("StatePlayer"),
         comp("PlayerAnimation", playerSensor="", jumpStart=transition("jump_start", 0.05),
              jumpingUpLoop=transition("rising"), fallingDownLoop=transition("falling", 0.15),

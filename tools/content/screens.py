@@ -52,12 +52,12 @@ def pre_game():
 
 
 def hud():
-    """The level on its way: the level and the next one, the score, and the faller's health, whose bar the player's
-    view fills."""
-    track = lambda name, position, size, fill_color, components=(), children=(): shaped_image(
+    """The level on its way: the depth fallen on a bar from this level to the next, the score, and the faller's
+    health, whose bar the player's view fills."""
+    track = lambda name, position, size, fill_color, components=(), children=(), full=1: shaped_image(
         name, "Sliced", rect(position=position, size=size), (0.06, 0.06, 0.12, 0.75), "panel", border=[20, 20, 20, 20],
         children=[shaped_image("Fill", "Filled", rect((0, 0), (1, 1), size=(-14, -14)), fill_color,
-                               fillMethod="Horizontal", fillAmount=1, components=components)] + list(children))
+                               fillMethod="Horizontal", fillAmount=full, components=components)] + list(children))
     level_badge = lambda name, x, color: shaped_image(name, "Simple", rect(position=(x, 0), size=(130, 130)), color,
                                                       "round", children=[
         obj("Text", [stretch(), text("1", 70, (1, 1, 1, 1), outline=4, outline_color=INK)])])
@@ -66,18 +66,14 @@ def hud():
             stretch(),
             comp("View", startVisible=False,
                  showAnimation={"duration": 0.3, "fade": True, "slide": True, "slideFrom": [0, 160]}),
-            comp("GameUI", gameView="Panel", progressor="Panel/Progress/Bar",
+            comp("GameUI", gameView="Panel", progressor="Panel/Progress/Bar/Fill",
                  currentLevel="Panel/Progress/Current/Text", nextLevel="Panel/Progress/Next/Text",
                  scoreText="Panel/Score/Value"),
         ], [
             obj("Progress", [rect(position=(0, 760), size=(760, 140))], [
-                # Nothing in a falling level reports progress: the indicator is kept, unseen, and dots lead from
-                # this level to the next.
-                shaped_image("Bar", "Filled", rect(size=(470, 26)), (1, 1, 1, 0), fillMethod="Horizontal",
-                             fillAmount=0, components=[comp("ProgressIndicator", fill="Panel/Progress/Bar",
-                                                            duration=0.25)]),
-                *[obj(f"Dot{i}", [rect(position=(x, 0), size=(30, 30)), image((1, 1, 1, 0.55), "round")])
-                  for i, x in enumerate((-150, -75, 0, 75, 150))],
+                # The depth fallen, from this level's badge to the next one's.
+                track("Bar", (0, 0), (500, 44), ORANGE,
+                      components=[comp("ProgressIndicator", fill="Panel/Progress/Bar/Fill", duration=0.25)], full=0),
                 level_badge("Current", -300, ORANGE),
                 level_badge("Next", 300, (0.35, 0.36, 0.5, 1)),
             ]),
@@ -115,7 +111,8 @@ def currency():
     ])
 
 
-def end_screen(name, component, box_color, title_color, icon, caption, caption_color, button_color, extra):
+def end_screen(name, component, box_color, title_color, icon, caption, caption_color, button_color, extra, y=0):
+    """y: where the box stands on the screen; the lose screen's stands low, clear of the faller it covers."""
     box = "Victory" if component["type"] == "WinUI" else "Defeat"
     return obj(name, [comp("Canvas", sortingOrder=30)], [
         obj("Panel", [
@@ -124,7 +121,7 @@ def end_screen(name, component, box_color, title_color, icon, caption, caption_c
             comp("View", startVisible=False, showAnimation={"duration": 0.3}),
             component,
         ], [
-            panel(box, rect(size=(860, 760)), box_color, children=[
+            panel(box, rect(position=(0, y), size=(860, 760)), box_color, children=[
                 obj("Icon", [rect(position=(0, 300), size=(260, 260)), image((1, 1, 1, 1), icon)]),
                 label("Title", "", 80, title_color, (0, 70), (800, 140), outline=5),
                 *extra,
@@ -146,7 +143,7 @@ def lose():
                                    instantRestart=False),
                       (0.2, 0.15, 0.25, 0.96), (1, 0.42, 0.45, 1), "heart", "RETRY", INK, (1.0, 0.8, 0.25, 1),
                       [label("Hint", "Keep the finger down to shoot back!", 46, CREAM, (0, -60), (800, 100),
-                             outline=0)])
+                             outline=0)], y=-420)
 
 
 def screens():

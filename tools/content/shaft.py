@@ -96,29 +96,35 @@ def background_blocks():
     return {name: obj("Background " + name.capitalize(), children=parts) for name, parts in blocks.items()}
 
 
-def sign(zone, width, height, x=0.0, icon_size=90):
-    """A gate's world-space face: icon, label and amount on a coloured panel, 100 canvas units a world unit.
-    zone: the path of the gate's zone from the template's root, x: the zone's place across it. The canvas's layout
-    places it by its anchored position from the root object, in world units."""
+def sign(zone, width, height, icon_size=100, verdict=None):
+    """A gate's world-space face: icon, label and amount on a coloured panel, 100 canvas units a world unit, over
+    its zone. zone: the path of the gate's zone from the template's root. The canvas is laid out from the zone, so
+    its anchored position is the sign's place over the zone. verdict: "good" or "bad" for the two gates of a stat
+    pair, shown as a tick or a cross beside the amount, so that the two read apart by shape as well as by colour."""
     at = zone + "/Sign/"
+    badge = []
+    if verdict is not None:
+        badge = [obj("Verdict", [rect((1, 0), (1, 0), (0.5, 0.5), (-50, 44), (72, 72)),
+                                 image((1, 1, 1, 1), "verdict_" + verdict)])]
     return obj("Sign", [
         comp("Canvas", renderMode="WorldSpace"),
-        rect(position=(x + SIGN[0], SIGN[1]), size=(width, height)),
+        rect(position=SIGN, size=(width, height)),
         comp("TriggerVisual", backgroundImg=at + "Background", previewImg=at + "Icon", labelText=at + "Label",
-             amountText=at + "Amount", positiveColor=[0.22, 0.72, 0.35, 0.92], negativeColor=[0.86, 0.22, 0.24, 0.92]),
+             amountText=at + "Amount", positiveColor=[0.22, 0.72, 0.35, 0.94], negativeColor=[0.86, 0.22, 0.24, 0.94]),
     ], [
         shaped_image("Background", "Sliced", rect((0, 0), (1, 1), size=(0, 0)), sprite="panel",
                      border=[20, 20, 20, 20]),
         obj("Icon", [rect((0, 0.5), (0, 0.5), (0, 0.5), (14, 0), (icon_size, icon_size)),
                      image((1, 1, 1, 1), preserveAspect=True)]),
-        obj("Label", [rect((0, 0.5), (1, 1), (0, 0.5), (icon_size + 22, 0), (-(icon_size + 30), 0)),
-                      text("", 38, alignment="MiddleLeft", outline=3, outline_color=(0.1, 0.1, 0.15, 1))]),
-        obj("Amount", [rect((0, 0), (1, 0.5), (0, 0.5), (icon_size + 22, 0), (-(icon_size + 30), 0)),
-                       text("", 56, alignment="MiddleLeft", outline=4, outline_color=(0.1, 0.1, 0.15, 1))]),
+        obj("Label", [rect((0, 0.5), (1, 1), (0, 0.5), (icon_size + 24, -2), (-(icon_size + 40), 0)),
+                      text("", 42, alignment="MiddleLeft", outline=3, outline_color=(0.1, 0.1, 0.15, 1))]),
+        obj("Amount", [rect((0, 0), (1, 0.5), (0, 0.5), (icon_size + 24, 4), (-(icon_size + 40), 0)),
+                       text("", 64, alignment="MiddleLeft", outline=4, outline_color=(0.1, 0.1, 0.15, 1))]),
+        *badge,
     ], position=(SIGN[0], SIGN[1], -0.3), scale=(0.01, 0.01, 0.01))
 
 
-def gate_zone(name, width, modifier, pane, position=None):
+def gate_zone(name, width, modifier, pane, position=None, verdict=None):
     """A gate: the trigger zone, tagged for the player's sensor, with the modifier beside it. It sits one level
     below the gate's root, which the modifier removes once the gate is taken."""
     modifier = dict(modifier, triggerVisual=name + "/Sign")
@@ -130,7 +136,7 @@ def gate_zone(name, width, modifier, pane, position=None):
         mesh("Pane", "Box", pane, (0, 0, 0), (width - 0.1, 0.18, 1.6)),
         mesh("PostA", "Box", "gate_frame", (-width / 2, 0, 0), (0.18, 0.6, 1.7)),
         mesh("PostB", "Box", "gate_frame", (width / 2, 0, 0), (0.18, 0.6, 1.7)),
-        sign(name, min(360, width * 100 - 20), 150, position[0] if position else 0.0),
+        sign(name, min(380, width * 100 - 30), 160, verdict=verdict),
     ], position=position, tag="Trigger", layer=IGNORE_RAYCAST)
 
 
@@ -148,9 +154,9 @@ def stat_gate_pair(good_side):
     good_x = -PAIR_OFFSET if good_side == "left" else PAIR_OFFSET
     return obj("Stat Gates", children=[
         gate_zone("Good", half, comp("StatModifyTrigger", statVariable="data/stats/shots_per_second",
-                                     modifyAmount=1), "gate_pane_good", (good_x, 0, 0)),
+                                     modifyAmount=1), "gate_pane_good", (good_x, 0, 0), "good"),
         gate_zone("Bad", half, comp("StatModifyTrigger", statVariable="data/stats/shot_range", modifyAmount=-1),
-                  "gate_pane_bad", (-good_x, 0, 0)),
+                  "gate_pane_bad", (-good_x, 0, 0), "bad"),
     ])
 
 

@@ -159,6 +159,17 @@ def icons():
     # Bullet speed: two chevrons down.
     chevron = lambda y: union(segment(0.2, y, 0.5, y + 0.24, 0.075), segment(0.8, y, 0.5, y + 0.24, 0.075))
     made["speed"] = draw(128, [(chevron(0.18), WHITE), (chevron(0.5), WHITE)])
+    # The corner badges of a stat gate pair: a tick on the good one, a cross on the bad one.
+    made["verdict_good"] = draw(96, [
+        (circle(0.5, 0.5, 0.46), INK),
+        (circle(0.5, 0.5, 0.38), (0.3, 0.86, 0.45, 1)),
+        (union(segment(0.28, 0.52, 0.44, 0.68, 0.07), segment(0.44, 0.68, 0.73, 0.34, 0.07)), WHITE),
+    ])
+    made["verdict_bad"] = draw(96, [
+        (circle(0.5, 0.5, 0.46), INK),
+        (circle(0.5, 0.5, 0.38), (0.95, 0.3, 0.3, 1)),
+        (union(segment(0.33, 0.33, 0.67, 0.67, 0.07), segment(0.67, 0.33, 0.33, 0.67, 0.07)), WHITE),
+    ])
     made["star"] = draw(128, [
         (star(0.5, 0.53, 0.47, 0.22), GOLD_DARK),
         (star(0.5, 0.53, 0.38, 0.17), GOLD),

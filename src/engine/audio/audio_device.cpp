@@ -117,7 +117,7 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
   library.device = open(nullptr);
   library.render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(library.device, "alcRenderSamplesSOFT"));
   if (library.device == nullptr || library.render == nullptr ||
-      !library.MakeContext({ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+      !library.MakeContext({ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
                             ALC_FREQUENCY, sampleRate})) {
     throw std::runtime_error("The sound library cannot make a loopback device");
   }
@@ -236,8 +236,10 @@ void AudioDevice::SetListener(const Vector3& position, const Vector3& forward, c
 
 std::vector<float> AudioDevice::Render(int frames) {
   if (_library->render == nullptr || frames <= 0) return {};
-  std::vector<float> samples(static_cast<std::size_t>(frames) * 2);
-  _library->render(_library->device, samples.data(), frames);
+  std::vector<std::int16_t> pcm(static_cast<std::size_t>(frames) * 2);
+  _library->render(_library->device, pcm.data(), frames);
+  std::vector<float> samples(pcm.size());
+  std::transform(pcm.begin(), pcm.end(), samples.begin(), [](std::int16_t sample) { return sample / 32768.0f; });
   return samples;
 }
 

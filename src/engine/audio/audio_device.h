@@ -28,8 +28,8 @@ class AudioDevice {
  public:
   /// The platform's default device; nullptr when there is none.
   static std::unique_ptr<AudioDevice> OpenDefault();
-  /// Two channels of float samples at sampleRate frames a second, mixed by Render. Throws std::runtime_error when
-  /// the sound library cannot make one.
+  /// Two channels at sampleRate frames a second, mixed by Render in 16 bits, as a device plays them. Throws
+  /// std::runtime_error when the sound library cannot make one.
   static std::unique_ptr<AudioDevice> OpenLoopback(int sampleRate);
 
   ~AudioDevice();
@@ -46,7 +46,7 @@ class AudioDevice {
   /// Where the listener is, in the engine's space, and the gain of the whole mix.
   void SetListener(const Vector3& position, const Vector3& forward, const Vector3& up, float gain);
 
-  /// The next frames of the mix, interleaved left and right; empty unless this is a loopback device.
+  /// The next frames of the mix, interleaved left and right, in [-1, 1); empty unless this is a loopback device.
   std::vector<float> Render(int frames);
 
   /// Frees the copies of clips that are gone.

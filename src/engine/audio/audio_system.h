@@ -24,8 +24,8 @@ class AudioSystem final : public Object {
   /// An output that mixes only when RenderLoopback asks: two channels at sampleRate frames a second. It is how a
   /// test hears the mix. Throws std::runtime_error when the sound library cannot make one.
   void OpenLoopback(int sampleRate = 48000);
-  /// The next frames of the loopback mix, interleaved left and right, each nominally in [-1, 1]. Empty without a
-  /// loopback output.
+  /// The next frames of the loopback mix, interleaved left and right, each in [-1, 1) as a 16-bit device plays
+  /// it. Empty without a loopback output.
   std::vector<float> RenderLoopback(int frames);
   bool HasOutput() const { return _device != nullptr; }
 

@@ -2,6 +2,9 @@
 // loud sounds together do not clip.
 #include <gtest/gtest.h>
 
+#include <span>
+#include <string>
+
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
@@ -105,6 +108,39 @@ TEST_F(AudioMixTest, TwentyLoudSourcesTogetherDoNotClip) {
   EXPECT_GT(Peak(mix), 0.5f) << "still loud";
   // Clipped, the twenty-fold tone would sit at the ceiling nearly all the time; limited, it stays a sine.
   EXPECT_LT(static_cast<double>(atCeiling) / static_cast<double>(mix.size()), 0.1);
+}
+
+TEST_F(AudioMixTest, TheGamesSoundsPilingUpFrameAfterFrameStayBelowFullScaleAndOneAloneKeepsItsLevel) {
+  std::vector<std::unique_ptr<AudioClip>> sounds;
+  for (const char* name : {"shot", "hit", "burst", "drop", "hurt", "land", "gate", "die", "win"}) {
+    const std::string bytes =
+        AudioTesting::ReadBytes(Testing::ShippedAssets() / "sounds" / (std::string(name) + ".wav"));
+    sounds.push_back(AudioClip::FromWav(std::as_bytes(std::span(bytes.data(), bytes.size()))));
+  }
+  constexpr int frame = rate / 60;  // what the mix plays through in one frame of the game
+
+  // Alone, a sound is heard at the level it was made at, give or take what resampling a bright sound to the mix's
+  // rate moves its peak.
+  const AudioClip& shot = *sounds.front();
+  Play(shot);
+  harness.Step();
+  EXPECT_NEAR(Peak(audio().RenderLoopback(rate / 5)), Peak(shot.Data()), 0.03);
+  harness.Step(12);
+
+  // A fight: three more sounds start every frame for half a second, each at full volume, while the mix is heard
+  // from the first sample on, onsets included.
+  std::vector<float> mix;
+  for (int i = 0; i < 30; ++i) {
+    for (int k = 0; k < 3; ++k) Play(*sounds[static_cast<std::size_t>(i * 3 + k) % sounds.size()]);
+    harness.Step();
+    const auto heard = audio().RenderLoopback(frame);
+    mix.insert(mix.end(), heard.begin(), heard.end());
+  }
+  EXPECT_LT(Peak(mix), 1.0f);
+  EXPECT_GT(Peak(mix), 0.5f) << "still loud";
+  // Held down by the limiter, not cut flat at the ceiling, where a clipped pile would sit much of the time.
+  const auto atCeiling = std::ranges::count_if(mix, [](float sample) { return std::abs(sample) >= 0.999f; });
+  EXPECT_LT(static_cast<double>(atCeiling) / static_cast<double>(mix.size()), 0.01);
 }
 
 struct Placement {
