@@ -7,6 +7,7 @@ PLAYER = 8
 BULLET = 9
 ENEMY = 10
 DEBRIS = 11
+RAGDOLL = 12  # the faller's limbs: they meet only platforms and walls (each level's layer rules)
 # The stomp ray meets platforms and walls (which hide a drone behind them) and drones.
 STOMP_MASK = (1 << DEFAULT) | (1 << ENEMY)
 

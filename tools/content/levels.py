@@ -3,7 +3,7 @@ own run of platforms, drones, gates and the win line."""
 
 import math
 
-from build import comp, obj, place
+from build import BULLET, ENEMY, DEBRIS, IGNORE_RAYCAST, PLAYER, RAGDOLL, comp, obj, place
 from materials import toon
 from shaft import INNER, SEGMENT, WALL_X, wall
 
@@ -537,6 +537,11 @@ def installers(mood):
             comp("LevelInstaller", gameConfig="data/game_config"),
         ]),
         obj("Level", [comp("LevelManager"), comp("LevelSaver"), comp("UIUtils")]),
+        # Bullets meet neither one another nor the faller; the living faller's limbs meet only platforms and walls.
+        obj("Physics Layers", [comp("PhysicsLayerRules", ignoredPairs=[
+            [PLAYER, BULLET], [BULLET, BULLET],
+            *([RAGDOLL, other] for other in (IGNORE_RAYCAST, PLAYER, BULLET, ENEMY, DEBRIS, RAGDOLL)),
+        ])]),
         obj("Services", [comp("SoundManager"), comp("FloatingImageTextSpawner")]),
         obj("Lighting", [
             comp("Light", color=mood["light"], intensity=1),

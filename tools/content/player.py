@@ -1,6 +1,6 @@
 """The faller: a character of primitive meshes on jointed bones, its motor, gun, sensors and reactions."""
 
-from build import BULLET, IGNORE_RAYCAST, PLAYER, STOMP_MASK, comp, mesh, obj, particles
+from build import BULLET, IGNORE_RAYCAST, PLAYER, RAGDOLL, STOMP_MASK, comp, mesh, obj, particles
 
 # Tuned together (see the report): units, seconds, units a second.
 MOVER = dict(
@@ -21,9 +21,8 @@ MUZZLE_ANGLE = 5
 # The bullets appear this far below the feet, clear of the capsule even at full fall speed.
 MUZZLE_DROP = 0.9
 
-# Units. Bullets cannot be kept from meeting each other by layers from content, so they are kept apart by size: a
-# spread's side bullets move sideways by more than twice this in their first frame, and the dual muzzles stand far
-# enough apart that their fans do not cross within the longest range.
+# Units: a bullet is a point that hits what it flies into. Bullets meet neither one another nor the faller (each
+# level's layer rules).
 BULLET_RADIUS = 0.01
 
 CAPSULE_RADIUS = 0.38
@@ -42,7 +41,7 @@ def bone(name, position, collider, mass, connected, children, swing=40, twist=(-
         parts.append(comp("CharacterJoint", connectedBody=connected, anchor=[0, 0, 0], axis=[0, 1, 0],
                           swingAxis=[1, 0, 0], lowTwistLimit=twist[0], highTwistLimit=twist[1],
                           swing1Limit=swing, swing2Limit=swing))
-    return obj(name, parts, children, position=position, layer=PLAYER)
+    return obj(name, parts, children, position=position, layer=RAGDOLL)
 
 
 def capsule(center, radius, height):
@@ -215,8 +214,6 @@ def player():
 def bullet():
     """A tracer: the hitting point at the bottom, its glow trailing up toward the gun."""
     return obj("Bullet", [
-        # Without a body and this small, the three bullets of a spread, which start at one point, have parted before
-        # their colliders first move (see BULLET_RADIUS).
         comp("SphereCollider", radius=BULLET_RADIUS),
         comp("Shootable", ease="Linear", damage=1),
     ], [

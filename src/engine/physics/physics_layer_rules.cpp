@@ -19,8 +19,16 @@ void PhysicsLayerRules::OnCreate() {
                  PhysicsSettings::LayerCount - 1);
       continue;
     }
+    if (!settings.LayersMeet(pair.x, pair.y)) continue;
     settings.IgnoreLayerCollision(pair.x, pair.y);
+    _parted.push_back(pair);
   }
+}
+
+void PhysicsLayerRules::OnDestroy() {
+  PhysicsSettings& settings = App().Service<PhysicsSettings>();
+  for (const glm::ivec2& pair : _parted) settings.IgnoreLayerCollision(pair.x, pair.y, false);
+  _parted.clear();
 }
 
 }  // namespace Engine

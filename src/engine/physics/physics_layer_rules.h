@@ -1,7 +1,7 @@
 #pragma once
-/// PhysicsLayerRules: pairs of layers whose colliders never meet, set from content for the whole run: no contacts,
-/// no pushing and no trigger events between them, and nothing tested between them in the simulation either. It
-/// applies them to the PhysicsSettings when it is created, so it belongs on an object that lives as long as the run.
+/// PhysicsLayerRules: pairs of layers whose colliders do not meet while it lives: no contacts, no pushing and no
+/// trigger events between them, and nothing tested between them in the simulation either. A scene sets them from
+/// content; they apply from its creation and end with it, so a scene that follows starts from the matrix as it was.
 #include <glm/vec2.hpp>
 #include <vector>
 
@@ -18,6 +18,10 @@ class PhysicsLayerRules final : public Component {
 
  private:
   void OnCreate() override;
+  void OnDestroy() override;
+
+  /// The pairs that met until this component parted them, to be joined again at its end.
+  std::vector<glm::ivec2> _parted;
 };
 
 }  // namespace Engine

@@ -1,4 +1,4 @@
-// Layer pairs set from content: applied when the rules are created, for the whole run; a bad pair is an error that
+// Layer pairs set from content: they apply from the rules' creation and end with them; a bad pair is an error that
 // leaves the others in force.
 #include <gtest/gtest.h>
 
@@ -31,6 +31,20 @@ TEST_F(LayerRulesTest, IgnoredPairsStopMeetingAndABadPairIsAnError) {
   EXPECT_TRUE(settings.LayersMeet(8, 9));
   EXPECT_TRUE(harness.Logged("ignoredPairs: [9, 40] is not a pair of layers from 0 to 31"));
   EXPECT_LT(ball.GetTransform().Position().y, -3) << "fell through a floor on a layer it does not meet";
+}
+
+TEST_F(LayerRulesTest, TheirEndJoinsAgainOnlyThePairsTheyParted) {
+  auto& settings = harness.App().Service<Engine::PhysicsSettings>();
+  settings.IgnoreLayerCollision(4, 5);  // parted before, by someone else
+  Engine::SceneObject& holder = harness.Object("rules");
+  holder.SetActive(false);
+  holder.AddComponent<Engine::PhysicsLayerRules>().ignoredPairs = {{4, 5}, {6, 7}};
+  holder.SetActive(true);
+  EXPECT_FALSE(settings.LayersMeet(6, 7));
+  harness.App().Destroy(holder);
+  harness.Step();
+  EXPECT_TRUE(settings.LayersMeet(6, 7));
+  EXPECT_FALSE(settings.LayersMeet(4, 5));
 }
 
 }  // namespace
