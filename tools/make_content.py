@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the falling game's content under assets/: the faller, the drones, the gates, the shaft's parts, the
 screens, their clips, materials, icons and stats, the level scenes "1" to "10" with the build list, and the sample
-scenes under scenes/samples/ (one module content/sample_NAME.py each).
+scenes under scenes/samples/ (one module content/sample_NAME.py each); and, for the play tests and benchmarks, the
+test player's route through each level in tools/playthroughs/routes.json.
 
 Run it again after changing a number here; it rewrites only the files whose text changed. Standard library only.
 """
@@ -86,6 +87,14 @@ def main():
     settings["levelSettings"] = {"repeatFrom": min(levels.REPEAT_FROM, len(levels.LEVELS)),
                                  "totalLevels": len(levels.LEVELS)}
     out.text("data/general_settings.json", dumps(settings))
+    # The test player's route through each level, for the play tests and the benchmarks; not part of the game.
+    routes = {name: level["route"] for name, level in levels.LEVELS.items()}
+    routes_file = os.path.join(os.path.dirname(ASSETS), "tools", "playthroughs", "routes.json")
+    routes_text = json.dumps(routes, indent=1) + "\n"
+    if not os.path.exists(routes_file) or open(routes_file, encoding="utf-8").read() != routes_text:
+        with open(routes_file, "w", encoding="utf-8") as f:
+            f.write(routes_text)
+        print("tools/playthroughs/routes.json written")
     # Each sample scene and its own assets come from a module of its own.
     for path in sorted(glob.glob(os.path.join(os.path.dirname(os.path.abspath(__file__)), "content", "sample_*.py"))):
         importlib.import_module(os.path.splitext(os.path.basename(path))[0]).write(out)

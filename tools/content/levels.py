@@ -34,6 +34,10 @@ LEVELS = {
     "1": dict(
         drone_speed=1.0,
         mood=dict(light=[1, 0.97, 0.92, 1], ambient=[0.3, 0.32, 0.42, 1], fog=[0.07, 0.08, 0.13, 1]),
+        # The test player's way down: the gates it takes, the drones it lands on, whether it hunts the rest.
+        route=dict(
+            gates=["Stat gates 1/Good", "Dual shot gate 1/Gate", "Spread shot gate 1/Gate", "Win Line"],
+            stomps=["Bouncy 1", "Patrol 2"]),
         items=[
             ("platform", -4.5, 1.0, -9),
             ("drone", "patrol", 0, -16, (-3.0, 3.0)),
@@ -67,6 +71,7 @@ LEVELS = {
         drone_speed=1.15,
         # Deeper down the shaft runs warmer.
         mood=dict(light=[1, 0.9, 0.82, 1], ambient=[0.36, 0.27, 0.36, 1], fog=[0.11, 0.06, 0.1, 1]),
+        route=dict(gates=["Stat gates 1/Good", "Win Line"]),
         items=[
             ("platform", -4.5, 1.2, -9),
             ("drone", "patrol", 0, -15, (-3.4, 3.4)),
@@ -114,6 +119,7 @@ LEVELS = {
         mood=dict(light=[1, 0.86, 0.7, 1], ambient=[0.38, 0.28, 0.26, 1], fog=[0.13, 0.07, 0.06, 1]),
         palette=dict(wall=[0.5, 0.3, 0.26, 1], rib=[0.36, 0.2, 0.18, 1], platform=[0.95, 0.62, 0.32, 1],
                      top=[1.0, 0.82, 0.5, 1]),
+        route=dict(gates=["Dual shot gate 1/Gate", "Stat gates 1/Good", "Win Line"], hunt=True),
         items=[
             ("platform", -4.5, 1.0, -9),
             ("drone", "patrol", 0, -16, (-3.4, 3.4)),
@@ -152,6 +158,7 @@ LEVELS = {
         mood=dict(light=[0.86, 1, 0.9, 1], ambient=[0.24, 0.36, 0.32, 1], fog=[0.04, 0.11, 0.1, 1]),
         palette=dict(wall=[0.22, 0.42, 0.4, 1], rib=[0.14, 0.3, 0.3, 1], platform=[0.62, 0.86, 0.42, 1],
                      top=[0.82, 1.0, 0.6, 1]),
+        route=dict(gates=["Spread shot gate 1/Gate", "Stat gates 1/Good", "Win Line"], hunt=True),
         items=[
             ("platform", -4.5, 0.8, -9),
             ("drone", "flyer", 2.5, -17, ()),
@@ -191,6 +198,10 @@ LEVELS = {
         mood=dict(light=[1, 0.84, 0.95, 1], ambient=[0.36, 0.24, 0.38, 1], fog=[0.12, 0.05, 0.13, 1]),
         palette=dict(wall=[0.44, 0.26, 0.48, 1], rib=[0.3, 0.16, 0.34, 1], platform=[0.98, 0.6, 0.72, 1],
                      top=[1.0, 0.8, 0.88, 1]),
+        route=dict(
+            gates=["Stat gates 1/Good", "Dual shot gate 1/Gate", "Win Line"],
+            stomps=["Bouncy 2", "Bouncy 4"],
+            hunt=True),
         items=[
             ("platform", -4.5, 1.0, -9),
             ("drone", "bouncy", 2.4, -15, (1.4, 3.4)),
@@ -230,6 +241,7 @@ LEVELS = {
         mood=dict(light=[1, 0.8, 0.68, 1], ambient=[0.4, 0.24, 0.2, 1], fog=[0.15, 0.05, 0.04, 1]),
         palette=dict(wall=[0.46, 0.22, 0.2, 1], rib=[0.32, 0.14, 0.14, 1], platform=[0.88, 0.74, 0.5, 1],
                      top=[1.0, 0.9, 0.62, 1]),
+        route=dict(gates=["Spread shot gate 1/Gate", "Stat gates 1/Good", "Win Line"], hunt=True),
         items=[
             ("platform", -4.5, 1.0, -9),
             ("drone", "heavy", 0, -17, (-3.0, 3.0)),
@@ -267,6 +279,7 @@ LEVELS = {
         mood=dict(light=[0.85, 0.95, 1, 1], ambient=[0.24, 0.32, 0.42, 1], fog=[0.04, 0.09, 0.15, 1]),
         palette=dict(wall=[0.24, 0.38, 0.56, 1], rib=[0.16, 0.26, 0.42, 1], platform=[0.62, 0.84, 0.98, 1],
                      top=[0.86, 0.96, 1.0, 1]),
+        route=dict(gates=["Spread shot gate 1/Gate", "Dual shot gate 2/Gate", "Win Line"], hunt=True),
         items=[
             ("platform", -4.5, 1.0, -9),
             ("drone", "patrol", 0, -16, (-3.4, 3.4)),
@@ -307,6 +320,12 @@ LEVELS = {
         mood=dict(light=[1, 0.95, 0.75, 1], ambient=[0.38, 0.34, 0.22, 1], fog=[0.12, 0.1, 0.04, 1]),
         palette=dict(wall=[0.46, 0.4, 0.24, 1], rib=[0.32, 0.27, 0.14, 1], platform=[0.96, 0.86, 0.4, 1],
                      top=[1.0, 0.95, 0.64, 1]),
+        route=dict(
+            gates=[
+                "Stat gates 1/Good", "Stat gates 2/Good", "Stat gates 3/Good", "Stat gates 4/Good",
+                "Stat gates 5/Good", "Win Line"
+            ],
+            hunt=True),
         items=[
             ("platform", -4.5, 1.0, -9),
             ("drone", "patrol", 0, -16, (-3.4, 3.4)),
@@ -347,6 +366,11 @@ LEVELS = {
         mood=dict(light=[0.92, 0.86, 1, 1], ambient=[0.3, 0.26, 0.44, 1], fog=[0.07, 0.05, 0.15, 1]),
         palette=dict(wall=[0.34, 0.28, 0.56, 1], rib=[0.22, 0.18, 0.42, 1], platform=[0.78, 0.66, 1.0, 1],
                      top=[0.92, 0.86, 1.0, 1]),
+        route=dict(
+            gates=[
+                "Stat gates 1/Good", "Spread shot gate 1/Gate", "Stat gates 2/Good", "Stat gates 3/Good", "Win Line"
+            ],
+            hunt=True),
         items=[
             ("platform", -4.5, 1.0, -9),
             ("drone", "patrol", 0, -16, (-3.4, 3.4)),
@@ -394,6 +418,12 @@ LEVELS = {
         mood=dict(light=[1, 0.78, 0.74, 1], ambient=[0.36, 0.2, 0.24, 1], fog=[0.13, 0.03, 0.05, 1]),
         palette=dict(wall=[0.3, 0.2, 0.26, 1], rib=[0.5, 0.16, 0.18, 1], platform=[0.9, 0.5, 0.44, 1],
                      top=[1.0, 0.76, 0.6, 1]),
+        route=dict(
+            gates=[
+                "Spread shot gate 1/Gate", "Stat gates 1/Good", "Stat gates 2/Good", "Dual shot gate 2/Gate",
+                "Stat gates 3/Good", "Win Line"
+            ],
+            hunt=True),
         items=[
             ("platform", -4.5, 1.0, -9),
             ("drone", "flyer", 2.5, -17, ()),
