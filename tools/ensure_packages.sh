@@ -12,6 +12,14 @@ done <"$here/packages.txt"
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 echo "Installing missing packages: ${missing[*]}"
 sudo=()
-[[ $(id -u) -ne 0 ]] && sudo=(sudo)
+if [[ $(id -u) -ne 0 ]]; then
+  if ! command -v sudo >/dev/null; then
+    echo "Installing needs root: run 'apt-get install sudo' as root and give this user sudo rights," \
+      "or install the packages above as root." >&2
+    exit 1
+  fi
+  sudo=(sudo)
+fi
+# sudo drops the environment, so the front end is set on apt-get's own command line.
 "${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
