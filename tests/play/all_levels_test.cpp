@@ -1,8 +1,10 @@
 // The shipped game from its boot scene through every level of its build list, played only through the pointer by
 // the test player with a route for each level, the win screen's button pressed between them, and on into the first
 // replayed level after the last.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <string>
@@ -10,7 +12,9 @@
 
 #include "app/register_types.h"
 #include "engine/audio/register_types.h"
+#include "engine/core/files.h"
 #include "engine/graphics/graphics_loaders.h"
+#include "engine/graphics/renderer.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene_manager.h"
 #include "gameplay/player/skarv_mover.h"
@@ -35,6 +39,28 @@ T* Find(Engine::Application& app) {
   return nullptr;
 }
 
+/// Sends the test player's presses on to the engine and writes each down with the frame it came in, as an input
+/// script reads them.
+class RecordingSink final : public PointerSink {
+ public:
+  explicit RecordingSink(Engine::Application& app) : _queue(app) {}
+
+  void Send(Engine::PointerAction action, Engine::Vector2 at) override {
+    _queue.Send(action, at);
+    static constexpr const char* names[] = {"down", "move", "up"};
+    // The shortest forms that read back as the same floats, so that the run replays exactly.
+    _lines += fmt::format("{} {} {} {}\n", frame, names[static_cast<int>(action)], at.x, at.y);
+  }
+  const std::string& Lines() const { return _lines; }
+
+  /// Of the frame about to be stepped, counted from 1 at the first.
+  std::int64_t frame = 0;
+
+ private:
+  QueueSink _queue;
+  std::string _lines;
+};
+
 Ostwick::StorageManager& Progress(Engine::Application& app) {
   return *app.Service<Injection::Injector>().ProjectContainer().Resolve<Ostwick::StorageManager>();
 }
@@ -46,9 +72,10 @@ TEST(AllLevels, EachLevelOfTheBuildListIsWonInTurnFromTheBootScene) {
   Engine::AddGraphicsLoaders(app.GetAssets());
   Engine::AddAudioLoaders(app.GetAssets());
   app.Service<Injection::Injector>();
+  app.Service<Engine::Renderer>();
   Ostwick::StartProject(app);
   app.Scenes().LoadScene(0);
-  QueueSink sink(app);
+  RecordingSink sink(app);
   TestPlayer player(app, sink);
   auto level = [&] {
     Engine::Scene* active = app.Scenes().ActiveScene();
@@ -57,6 +84,7 @@ TEST(AllLevels, EachLevelOfTheBuildListIsWonInTurnFromTheBootScene) {
   auto playUntil = [&](const auto& done, float seconds) {
     for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
       if (done()) return true;
+      ++sink.frame;
       player.Act();
       harness.Step();
     }
@@ -110,6 +138,9 @@ TEST(AllLevels, EachLevelOfTheBuildListIsWonInTurnFromTheBootScene) {
   }
   watch.Remove();
   harness.ExpectNoErrors();
+  // The whole run as an input script, to watch it again: skarvel --headless --seed 7 --input FILE --frames N
+  // --screenshot x.png shows any moment of it.
+  if (const char* file = std::getenv("SKARVEL_RECORD_INPUT")) Engine::ReplaceFile(file, sink.Lines());
 }
 
 }  // namespace
