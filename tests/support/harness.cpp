@@ -17,6 +17,7 @@ std::unique_ptr<Engine::Application> Make(const std::filesystem::path& data, con
   app.seed = options.seed;
   app.echoLog = options.echo;
   app.keepLog = true;
+  app.fileSystem = options.fileSystem;
   return std::make_unique<Engine::Application>(std::move(app));
 }
 }  // namespace

@@ -19,6 +19,8 @@ struct HarnessOptions {
   std::filesystem::path assets;  ///< Empty: no content.
   std::uint64_t seed = 1;
   bool echo = false;  ///< Log lines to standard output as well.
+  /// Where stored data is written; nullptr: the real file system.
+  Engine::FileSystem* fileSystem = nullptr;
 };
 
 class Harness {

@@ -55,8 +55,8 @@ Application::Application(ApplicationOptions options)
   _device = std::make_unique<DeviceServices>(
       _options.dataFolder.empty() ? std::nullopt : std::optional<std::filesystem::path>(_options.dataFolder),
       _options.version);
-  _preferences = std::make_unique<Preferences>(_device->DataFolder());
-  _records = std::make_unique<RecordStore>(_device->DataFolder());
+  _preferences = std::make_unique<Preferences>(_device->DataFolder(), Files());
+  _records = std::make_unique<RecordStore>(_device->DataFolder(), Files());
   _world = std::make_unique<World>(*this);
   _assets = std::make_unique<Assets>(*this, _options.assetsFolder);
   _scenes = std::make_unique<SceneManager>(*this);

@@ -36,6 +36,8 @@ struct ApplicationOptions {
   std::string version = "1.0.0";
   bool echoLog = true;   ///< Log lines go to standard output too.
   bool keepLog = false;  ///< The log remembers its lines, for tests.
+  /// Where the stored data is written; nullptr: the real file system. Must outlive the application.
+  FileSystem* fileSystem = nullptr;
 };
 
 /// The points of a frame, in order, at which systems outside the scene layer do their work.
@@ -96,6 +98,8 @@ class Application {
   Preferences& GetPreferences() { return *_preferences; }
   RecordStore& Records() { return *_records; }
   DeviceServices& Device() { return *_device; }
+  /// What the stored data is written through.
+  FileSystem& Files() { return _options.fileSystem != nullptr ? *_options.fileSystem : DefaultFileSystem(); }
   Pointer& GetPointer() { return _pointer; }
   Assets& GetAssets() { return *_assets; }
   SceneManager& Scenes() { return *_scenes; }

@@ -68,7 +68,12 @@ SaveSystemJson::Entries SaveSystemJson::LoadData(bool& saveDataValid, bool log) 
   std::error_code error;
   constexpr std::string_view trusted = "VEXMOOR LITE: Save data valid: true - no hashing in use or save file is null";
   if (!std::filesystem::exists(path, error)) {
-    Engine::ReplaceFile(path, "");
+    try {
+      Engine::ReplaceFile(path, "", _app->Files());
+    } catch (const std::exception& failure) {
+      // The store still serves this run from memory; each later write tries the file again.
+      Engine::Log::Error("VEXMOOR LITE: {}", failure.what());
+    }
     _isEmptySave = true;
     saveDataValid = true;
     if (log) Engine::Log::Info("{}", trusted);
@@ -84,7 +89,7 @@ SaveSystemJson::Entries SaveSystemJson::LoadData(bool& saveDataValid, bool log) 
   } catch (const std::exception& failure) {
     Engine::Log::Error("VEXMOOR LITE: {}", failure.what());
     try {
-      const auto aside = Engine::SetAsideCorrupt(path);
+      const auto aside = Engine::SetAsideCorrupt(path, _app->Files());
       Engine::Log::Info("VEXMOOR LITE: The unreadable save data is kept as {}", aside.string());
     } catch (const std::exception& renameFailure) {
       Engine::Log::Error("VEXMOOR LITE: {}", renameFailure.what());
@@ -247,7 +252,15 @@ void SaveSystemJson::Write(const SavedCallback& savedToFileCallback) {
   _isEmptySave = false;
   Engine::Value root = Engine::Value::Object();
   for (const auto& [key, text] : *_savedData) root[key] = text;
-  Engine::ReplaceFile(Path(), Engine::WriteJson(root));
+  try {
+    Engine::ReplaceFile(Path(), Engine::WriteJson(root), _app->Files());
+  } catch (const std::exception& failure) {
+    // The file keeps what it held; memory keeps the change, for the next write or the coming pause or quit.
+    Engine::Log::Error("VEXMOOR LITE: {}; the changes are kept and will be written again", failure.what());
+    _heldBack = true;
+    if (savedToFileCallback) savedToFileCallback(false);
+    return;
+  }
   _heldBack = false;
   if (savedToFileCallback) savedToFileCallback(true);
   if (_saveCooldown) _lastSaveTime = _app->GetTime().RealtimeAsDouble();

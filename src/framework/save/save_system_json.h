@@ -65,7 +65,8 @@ class SaveSystemJson final : public Engine::Object, public ISaveSystem {
   std::optional<Engine::Bytes> GetSavedHash();
   void SetHash();
   Engine::Bytes CreateAndGetHash(const std::filesystem::path& saveDataPath) const;
-  /// Writes the file now, without looking at the cooldown.
+  /// Writes the file now, without looking at the cooldown. A failure is logged and told to the callback; memory
+  /// keeps the change, and a store with a cooldown tries again when the application pauses or quits.
   void Write(const SavedCallback& savedToFileCallback);
   void WriteHeldBack();
   Entries& Loaded();

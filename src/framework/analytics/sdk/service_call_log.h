@@ -3,6 +3,8 @@
 /// a line in analytics.jsonl in the data folder. Nothing goes to a network, and no key or secret is noted.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/value.h"
@@ -17,8 +19,8 @@ class ServiceCallLog final : public Engine::Object {
 
   explicit ServiceCallLog(Engine::Application& app);
 
-  /// Appends {"service": service, "call": call, ...arguments' members}. A failure to write is logged; the game
-  /// goes on.
+  /// Adds the line {"service": service, "call": call, ...arguments' members}. A failure to write is logged and the
+  /// game goes on; the line stays in memory and goes into the file with the next call.
   void Note(std::string_view service, std::string_view call, Engine::Value arguments = Engine::Value::Object());
 
   const std::filesystem::path& Path() const { return _path; }
@@ -29,6 +31,8 @@ class ServiceCallLog final : public Engine::Object {
   void KeepNewerHalf();
 
   std::filesystem::path _path;
+  Engine::FileSystem* _fileSystem;   // the application's, which outlives this service
+  std::optional<std::string> _text;  // what the file holds, or should: read on the first call
   std::uintmax_t _sizeLimit = defaultSizeLimit;
 };
 
