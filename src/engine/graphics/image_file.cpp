@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
@@ -26,9 +27,32 @@
 
 namespace Engine {
 
+namespace {
+
+// The decoder copies each IDAT chunk into a buffer it makes for the first one that holds data, so an empty one
+// before that would be copied to a null pointer. Empty chunks carry nothing: they are dropped before decoding. The
+// walk stops at the first chunk that does not fit, and the decoder says what is wrong with it.
+void DropEmptyImageData(std::string& png) {
+  constexpr std::size_t signature = 8;
+  constexpr std::size_t frame = 12;  // length, type and checksum
+  const auto byte = [&](std::size_t at) { return static_cast<std::uint32_t>(static_cast<unsigned char>(png[at])); };
+  for (std::size_t at = signature; at + frame <= png.size();) {
+    const std::uint32_t length = byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3);
+    if (length > png.size() - at - frame) return;
+    if (length == 0 && png.compare(at + 4, 4, "IDAT") == 0) {
+      png.erase(at, frame);
+      continue;
+    }
+    at += frame + length;
+  }
+}
+
+}  // namespace
+
 Image ReadPng(const std::filesystem::path& file) {
-  const std::optional<std::string> bytes = ReadFile(file);
+  std::optional<std::string> bytes = ReadFile(file);
   if (!bytes) throw std::runtime_error("no such file");
+  DropEmptyImageData(*bytes);
   int width = 0;
   int height = 0;
   int channels = 0;

@@ -186,7 +186,11 @@ void Assets::LoadInto(Entry& entry, std::string_view path) {
   try {
     entry.asset->OnLoaded();
   } catch (const std::exception& error) {
-    Log::Exception("{}: {}", entry.asset->DebugName(), error.what());
+    // An asset that cannot finish loading is as unusable as a damaged file, and --check must say so.
+    const std::string name = entry.asset->DebugName();
+    const std::string_view what = error.what();
+    entry.faults.push_back(what.starts_with(name) ? std::string(what) : fmt::format("{}: {}", name, what));
+    entry.asset.reset();
   }
 }
 

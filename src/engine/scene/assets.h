@@ -32,7 +32,8 @@ class Asset : public Object {
     const auto slash = _path.find_last_of('/');
     return slash == std::string::npos ? _path : _path.substr(slash + 1);
   }
-  /// Once, after the fields are filled and the references resolved: fill in what content left empty.
+  /// Once, after the fields are filled and the references resolved: fill in what content left empty. What it throws
+  /// is a fault of the asset's file, and the asset is not kept.
   virtual void OnLoaded() {}
   std::string DebugName() const override { return _path; }
 

@@ -95,8 +95,12 @@ TEST_F(GraphicsContent, AMaterialNamesItsShaderAndValuesAndRefusesPropertiesTheS
   EXPECT_EQ(red->blend, Engine::BlendMode::Transparent);
   EXPECT_EQ(red->GetColor("_SColor"), (Engine::Color{0.55f, 0.55f, 0.65f, 1}));  // the shader's default
 
-  harness->App().GetAssets().LoadAsset("materials/typo");
-  EXPECT_TRUE(harness->Logged("shaders/toon has no property _Colr"));
+  try {
+    harness->App().GetAssets().LoadAsset("materials/typo");
+    ADD_FAILURE() << "a property the shader lacks was taken";
+  } catch (const Engine::ContentFault& fault) {
+    EXPECT_NE(std::string(fault.what()).find("shaders/toon has no property _Colr"), std::string::npos) << fault.what();
+  }
 }
 
 TEST_F(GraphicsContent, AMeshFilterNamesABuiltInShapeAndAnUnknownOneIsAFault) {
