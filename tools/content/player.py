@@ -48,6 +48,20 @@ def capsule(center, radius, height):
     return comp("CapsuleCollider", isTrigger=True, center=list(center), radius=radius, height=height, direction=1)
 
 
+def model():
+    """The faller's meshes alone, for scenes that show it without its bones' bodies, joints, colliders or ragdoll."""
+    def meshes(entry):
+        kept = [c for c in entry.get("components", []) if c["type"] in ("MeshFilter", "MeshRenderer")]
+        made = {k: v for k, v in entry.items() if k not in ("components", "children", "layer")}
+        if kept:
+            made["components"] = kept
+        children = [meshes(child) for child in entry.get("children", [])]
+        if children:
+            made["children"] = children
+        return made
+    return meshes(body())
+
+
 def body():
     """Feet at the origin, face toward -z (the camera), about 1.95 units tall."""
     hips = "Body/Hips"

@@ -5,7 +5,7 @@ with a pointer shows the way, one line of text says what to do, and the HUD coun
 
 from build import comp, image, obj, particles, rect, shaped_image, stretch, text
 from materials import toon
-from player import body
+from player import model as faller_model
 from sprites import box, circle, draw, polygon, segment, union
 
 HOME = "samples/arcade_idle/"
@@ -349,7 +349,7 @@ def field():
 
 def character():
     """The faller's model on the walking player: feet at the origin, facing +z, the way it walks."""
-    model = strip(body())
+    model = faller_model()
     return obj("Character", [
         comp("CharacterMotor", capsuleRadius=0.4, capsuleHeight=1.8, capsuleYOffset=0.9, groundSnapDistance=0.3),
         comp("PlayerTileSensor"),
@@ -380,17 +380,6 @@ def character():
         obj("Stack", [comp("LinearStackModule", stackRoot="Character/Stack", stackGap=0.42)],
             position=(0, 0.95, -0.5)),
     ], position=(0, 0, 0), rotation=(0, 180, 0))
-
-
-def strip(entry):
-    """The model alone: its meshes, without the faller's bones, joints and colliders."""
-    kept = [c for c in entry.get("components", []) if c["type"] in ("MeshFilter", "MeshRenderer")]
-    made = {k: v for k, v in entry.items() if k not in ("components", "children", "layer")}
-    if kept:
-        made["components"] = kept
-    if entry.get("children"):
-        made["children"] = [strip(child) for child in entry["children"]]
-    return made
 
 
 def hud():

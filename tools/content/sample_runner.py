@@ -2,7 +2,6 @@
 two, steered sideways by swipes; a slamming drone, a sliding drone and a swinging drone take coins on contact, an
 acid pool drains them while the feet stay in it, and coins and a "+5" gate give them; the count shows at the top."""
 
-import copy
 
 import drones
 import player
@@ -28,19 +27,7 @@ INK = (0.08, 0.06, 0.12, 1)
 
 def faller():
     """The faller's model alone: its bones' bodies, joints and ragdoll stay in the game, only the meshes come."""
-    def strip(entry):
-        entry = copy.deepcopy(entry)
-        kept = [c for c in entry.get("components", []) if c["type"] in ("MeshFilter", "MeshRenderer")]
-        if kept:
-            entry["components"] = kept
-        else:
-            entry.pop("components", None)
-        entry.pop("layer", None)
-        entry["children"] = [strip(child) for child in entry.get("children", [])]
-        if not entry["children"]:
-            del entry["children"]
-        return entry
-    model = strip(player.body())
+    model = player.model()
     model["name"] = "Model"
     model["rotation"] = [0, 180, 0]  # its back to the camera, running away from it
     return model

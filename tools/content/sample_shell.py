@@ -3,7 +3,6 @@ transient screens: the message banner with its status line, the popups (each ani
 a two-step tutorial that waits for its button, the final score with its stars, and a level change behind the loading
 overlay; with the screen effects' buttons when they are there."""
 
-import copy
 
 import player
 import sprites
@@ -57,19 +56,7 @@ def hint_sprites():
 
 def faller():
     """The faller's model alone, standing, its face to the camera: only the meshes of its body come."""
-    def strip(entry):
-        entry = copy.deepcopy(entry)
-        kept = [c for c in entry.get("components", []) if c["type"] in ("MeshFilter", "MeshRenderer")]
-        if kept:
-            entry["components"] = kept
-        else:
-            entry.pop("components", None)
-        entry.pop("layer", None)
-        entry["children"] = [strip(child) for child in entry.get("children", [])]
-        if not entry["children"]:
-            del entry["children"]
-        return entry
-    model = strip(player.body())
+    model = player.model()
     model["name"] = "Faller"
     return model
 
