@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+
+#include "engine/scene/application.h"
+#include "tests/support/harness.h"
 
 namespace {
 
@@ -47,6 +51,29 @@ TEST_F(LogUtilsTest, AThrowingGetterIsLoggedAsAnException) {
   ASSERT_EQ(_log.Lines().size(), 1u);
   EXPECT_EQ(_log.Lines()[0].level, Engine::LogLevel::Exception);
   EXPECT_TRUE(_log.Contains("bad getter"));
+}
+
+// A value the format cannot take goes in as its text: an engine object by its path, a handle to a destroyed one as
+// "null", and the line is still written.
+TEST(LogUtilsObjects, AnyValueIsLoggedAndAGoneObjectStillGetsItsLine) {
+  Testing::Harness harness;
+  const Engine::ConsoleLog& log = harness.App().GetLog();
+  Engine::Ref<Engine::SceneObject> lamp = harness.Object("Lamp");
+  const std::string path = lamp->DebugName();
+
+  EXPECT_EQ(LogUtils::LogUtils::Log(lamp, "{0} holds {1}",
+                                    [](const Engine::Ref<Engine::SceneObject>&) { return std::optional<int>(); }),
+            lamp);
+  ASSERT_FALSE(log.Lines().empty());
+  EXPECT_EQ(log.Lines().back().level, Engine::LogLevel::Info);
+  EXPECT_EQ(log.Lines().back().text, path + " holds null");
+
+  harness.App().Destroy(*lamp);
+  harness.Step();
+  const Engine::Ref<Engine::SceneObject> gone = LogUtils::LogUtils::Log(lamp, "{0} is out");
+  EXPECT_EQ(gone.Get(), nullptr);
+  EXPECT_EQ(log.Lines().back().level, Engine::LogLevel::Info);
+  EXPECT_EQ(log.Lines().back().text, "null is out");
 }
 
 }  // namespace

@@ -78,8 +78,8 @@ bool IsAbsent(const T& item) {
 }
 
 /// An item's text: "null" when it is absent; texts as they are; "True" or "False"; numbers in the engine's
-/// locale-free forms ("1.5", "0.1"); what a handle points at; a type's TextForm or stream output; else its type's
-/// name. Enumerations are written as their underlying number.
+/// locale-free forms ("1.5", "0.1"); what a handle points at; a type's TextForm; an engine object's name as log lines
+/// give it; a type's stream output; else its type's name. Enumerations are written as their underlying number.
 template <typename T>
 std::string ToText(const T& item) {
   if (IsAbsent(item)) {
@@ -106,6 +106,8 @@ std::string ToText(const T& item) {
     return std::string(Engine::TextForm<T>::Of(item));
   } else if constexpr (Detail::PointerLike<T>) {
     return ToText(*item);
+  } else if constexpr (std::is_base_of_v<Engine::Object, T>) {
+    return item.DebugName();
   } else if constexpr (Detail::Streamable<T>) {
     std::ostringstream out;
     out.imbue(std::locale::classic());

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "foundation/utils/log_utils.h"
 
 namespace LogUtils::ConcatLogger {
 
@@ -26,7 +27,8 @@ void LogFailure(const std::exception* error);
 template <typename T, typename... Getters>
 T LogConcat(T item, std::string_view key, std::string_view format, Getters&&... getters) {
   try {
-    Detail::Append(key, Engine::Format(format, item, getters(item)...));
+    Detail::Append(key, Engine::Format(format, ::LogUtils::Detail::Loggable(item),
+                                       ::LogUtils::Detail::Loggable(getters(item))...));
   } catch (const std::exception& error) {
     Detail::LogFailure(&error);
   } catch (...) {
@@ -39,7 +41,8 @@ T LogConcat(T item, std::string_view key, std::string_view format, Getters&&... 
 template <typename T, typename... Getters>
 T FinishConcatLog(T item, std::string_view key, std::string_view format, Getters&&... getters) {
   try {
-    Detail::Append(key, Engine::Format(format, item, getters(item)...));
+    Detail::Append(key, Engine::Format(format, ::LogUtils::Detail::Loggable(item),
+                                       ::LogUtils::Detail::Loggable(getters(item))...));
     Detail::Finish(key);
   } catch (const std::exception& error) {
     Detail::LogFailure(&error);
