@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "engine/core/files.h"
 #include "framework/analytics/analytics_manager.h"
+#include "framework/analytics/idfa_authorization.h"
 #include "framework/analytics/sdk/game_analytics_sdk.h"
 #include "framework/analytics/sdk/service_call_log.h"
 #include "framework/analytics/sdk/tenjin_sdk.h"
@@ -91,6 +93,14 @@ TEST_F(AnalyticsTest, ReportsWaitForInitialisationAndThenReachTheServicesInOrder
   manager->Initialize(true, id);
 
   EXPECT_TRUE(harness->Logged("VEXMOOR ANALYTICS: Tracking pending events: 3"));
+  for (std::string_view line : {"VEXMOOR ANALYTICS | [FacebookProvider]: Facebook Initialized",
+                                "VEXMOOR ANALYTICS | [TenjinProvider]: Tenjin Initialized",
+                                "VEXMOOR ANALYTICS | [AppsflyerProvider]: Appsflyer Initialized",
+                                "VEXMOOR ANALYTICS | [GameAnalyticsProvider]: GameAnalytics Initialized",
+                                "VEXMOOR ANALYTICS | [GameAnalyticsProvider]: Sending event GameStarted",
+                                "VEXMOOR ANALYTICS | [GameAnalyticsProvider]: Sending event GameFinished"}) {
+    EXPECT_TRUE(harness->Logged(line)) << line;
+  }
   EXPECT_EQ(
       NewCalls(),
       (Lines{
@@ -161,6 +171,27 @@ TEST_F(AnalyticsTest, WithoutConsentOnlyTheAttributionServicesStartAndReportsRea
                      }));
 }
 
+TEST_F(AnalyticsTest, AScoreReachesTheServiceTruncatedTowardZeroAndHeldWithinTheRangeOfInt) {
+  manager->Initialize(true, "user");
+  const std::vector<std::pair<float, std::string>> scores{
+      {99.9f, "99"},
+      {-99.9f, "-99"},
+      {1e12f, "2147483647"},
+      {-1e12f, "-2147483648"},
+      {std::numeric_limits<float>::infinity(), "2147483647"},
+      {std::numeric_limits<float>::quiet_NaN(), "0"},
+  };
+  NewCalls();
+  for (const auto& [score, sent] : scores) {
+    manager->OnGameCompleted(score, "3");
+    EXPECT_EQ(NewCalls(),
+              Lines{R"({"service":"GameAnalytics","call":"NewProgressionEvent","status":"Complete","progression":"3",)"
+                    R"("score":)" +
+                    sent + "}"})
+        << score;
+  }
+}
+
 TEST_F(AnalyticsTest, GameKeysCountOnlyForTheirPlatformAndAManagerWithoutThemReachesNoService) {
   EXPECT_EQ(settings->GetGameKey(Engine::Platform::Android), "android-game-key");
   EXPECT_EQ(settings->GetGameKey(Engine::Platform::IPhone), "ios-game-key");
@@ -197,6 +228,20 @@ TEST_F(AnalyticsTest, TheGameAnalyticsServiceTakesOverAnObjectOfItsOwnAlreadyInA
 
   EXPECT_EQ(placed.Name(), "GameAnalytics");
   EXPECT_EQ(App().PersistentScene().Find("GameAnalytics"), nullptr) << "none made";
+}
+
+TEST_F(AnalyticsTest, AMissingTrackingPromptContainerIsMadeOnceWithItsDefaultsAndTakesOnlyNewIds) {
+  using IdfaAuthorization::IdfaAuthorizationInfoContainer;
+  auto container = IdfaAuthorizationInfoContainer::Instance(App());
+  EXPECT_TRUE(harness->Logged("VEXMOOR ANALYTICS: There's no Idfa authorization info container. Creating a new one."));
+  EXPECT_EQ(IdfaAuthorizationInfoContainer::Instance(App()), container) << "made once";
+  EXPECT_EQ(container->UserTrackingUsageDescription(),
+            "Your data may be used by our team and our partners for personalized advertising and analytics purposes.");
+
+  container->AddNewItemsToSkadNetworkIds(
+      {"a1.skadnetwork", "", "n38lu8286q.skadnetwork", "b2.skadnetwork", "a1.skadnetwork"});
+  EXPECT_EQ(container->SkadNetworkIds(),
+            (Lines{"v9wttpbfk9.skadnetwork", "n38lu8286q.skadnetwork", "a1.skadnetwork", "b2.skadnetwork"}));
 }
 
 TEST_F(AnalyticsTest, TheFirstLaunchConversionIsStoredAndSentOnce) {

@@ -5,15 +5,20 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/audio/register_types.h"
 #include "engine/core/files.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scene_manager.h"
+#include "framework/bootstrap/load_scene.h"
 #include "framework/bootstrap/scene_loader.h"
 #include "framework/register_types.h"
+#include "framework/samples/sample_load_scene.h"
+#include "framework/save/save_system.h"
 #include "modules/injection/injector.h"
+#include "modules/reactive/subject.h"
 #include "tests/support/harness.h"
 
 namespace FrameworkTesting {
@@ -22,26 +27,60 @@ namespace {
 using Vexmoor::Lite::Bootstrap::SceneLoader;
 using Vexmoor::Lite::Bootstrap::SceneLoadStart;
 
-/// A boot scene with its two installers, the loader, its splash player and the three boot behaviours.
-std::string BootScene(float forceStartLoadingTime, std::string_view mode) {
+/// The framework's loader as the boot scene holds it.
+std::string SceneLoaderComponent(float forceStartLoadingTime, std::string_view mode) {
+  return R"({"type": "SceneLoader", "splashScreenPlayer": "Splash", "forceStartLoadingTime": )" +
+         std::to_string(forceStartLoadingTime) + R"(, "loadSceneMode": ")" + std::string(mode) + R"("})";
+}
+
+/// A boot scene with its two installers, a loader, the splash player and the three boot behaviours.
+std::string BootScene(std::string_view loaderComponent) {
   return R"({"objects": [
     {"name": "Context", "components": [{"type": "SceneContext",
       "installers": ["data/main_scene_installer", "data/analytics_main_scene_installer"]}]},
     {"name": "Splash", "components": [{"type": "VideoPlayer", "video": "video/splash"}]},
-    {"name": "Loader", "components": [{"type": "SceneLoader", "splashScreenPlayer": "Splash",
-      "forceStartLoadingTime": )" +
-         std::to_string(forceStartLoadingTime) + R"(, "loadSceneMode": ")" + std::string(mode) + R"("}]},
+    {"name": "Loader", "components": [)" +
+         std::string(loaderComponent) + R"(]},
     {"name": "Boot", "components": [
       {"type": "GameInitializer"}, {"type": "AnalyticsInitializer"}, {"type": "AnalyticsInitializerWrapper"}]}
   ]})";
 }
 
+/// A loader that tells of a held additive load of the first level each time it is asked to.
+class RepeatingLoader final : public Engine::Component, public Vexmoor::Lite::Bootstrap::ISceneLoader {
+ public:
+  static void Describe(Engine::Type<RepeatingLoader>& /*type*/) {}
+
+  Reactive::Observable<SceneLoadStart> OnSceneLoadStarted() const override { return _starts.AsObservable(); }
+
+  std::shared_ptr<Engine::AsyncOperation> Start(float waitSeconds) {
+    auto operation = App().Scenes().LoadSceneAsync(1, Engine::LoadSceneMode::Additive);
+    operation->SetAllowSceneActivation(false);
+    _starts.OnNext(SceneLoadStart{operation, waitSeconds});
+    return operation;
+  }
+
+ private:
+  Reactive::Subject<SceneLoadStart> _starts;
+};
+
 class BootTest : public ::testing::Test {
  protected:
   void Boot(float forceStartLoadingTime = 3, std::string_view mode = "Single") {
+    BootWith(SceneLoaderComponent(forceStartLoadingTime, mode));
+    loader =
+        Engine::Ref<SceneLoader>(harness->App().Scenes().ActiveScene()->Find("Loader")->GetComponent<SceneLoader>());
+    loader->OnSceneLoadStarted().Subscribe(_listener, [this](const SceneLoadStart& start) {
+      starts.push_back(start);
+      startTimes.push_back(harness->App().GetTime().TimeAsDouble());
+    });
+  }
+
+  /// Opens a boot scene whose loader is loaderComponent, on the shipped splash and settings.
+  void BootWith(std::string_view loaderComponent) {
     const auto shipped = Testing::ShippedAssets();
     Put("build.json", R"({"scenes": ["boot", "1"]})");
-    Put("scenes/boot.json", BootScene(forceStartLoadingTime, mode));
+    Put("scenes/boot.json", BootScene(loaderComponent));
     Put("scenes/1.json", R"({"objects": [{"name": "Level"}]})");
     for (std::string_view file :
          {"video/splash.ogv", "data/vexmoor/analytics_settings.json", "data/vexmoor/save_settings.json"}) {
@@ -56,17 +95,13 @@ class BootTest : public ::testing::Test {
     Vexmoor::RegisterTypes(app.Types());
     Engine::RegisterAudioTypes(app.Types());
     Engine::AddAudioLoaders(app.GetAssets());
+    app.Types().Register<RepeatingLoader>("RepeatingLoader");
     before(harness->DataFolder());
     app.Service<Injection::Injector>().SetProjectInstallers(
         {app.GetAssets().Load<Injection::AssetInstaller>("data/game_installer"),
          app.GetAssets().Load<Injection::AssetInstaller>("data/analytics_installer")});
     app.Scenes().LoadScene(0);
     harness->Step(2);  // the boot scene opens at the first frame's end and starts in the second
-    loader = Engine::Ref<SceneLoader>(app.Scenes().ActiveScene()->Find("Loader")->GetComponent<SceneLoader>());
-    loader->OnSceneLoadStarted().Subscribe(_listener, [this](const SceneLoadStart& start) {
-      starts.push_back(start);
-      startTimes.push_back(harness->App().GetTime().TimeAsDouble());
-    });
   }
 
   double Now() { return harness->App().GetTime().TimeAsDouble(); }
@@ -149,6 +184,58 @@ TEST_F(BootTest, WithoutTheSplashTheWaitIsShort) {
   EXPECT_FLOAT_EQ(starts[0].waitSeconds, 0.05f);
   const double activated = StepUntil([this] { return ActiveScene() == "1"; });
   EXPECT_NEAR(activated, startTimes[0] + 0.05, 0.04);
+}
+
+TEST_F(BootTest, EachLoadStartReloadsTheSaveDataAndGetsItsOwnWaitWhileAnalyticsStartOnce) {
+  BootWith(R"({"type": "RepeatingLoader"})");
+  auto& repeating = *harness->App().Scenes().ActiveScene()->Find("Loader")->GetComponent<RepeatingLoader>();
+  const auto count = [](std::string_view fragment, const std::string& text) {
+    int found = 0;
+    for (auto at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++found;
+    return found;
+  };
+  auto store =
+      harness->App().Service<Injection::Injector>().ProjectContainer().Resolve<Vexmoor::Lite::Utils::ISaveSystem>();
+
+  const double first = Now();
+  auto earlier = repeating.Start(0.5f);
+  harness->StepSeconds(0.2f);
+  EXPECT_FALSE(store->HasKey("level"));
+  Engine::ReplaceFile(harness->DataFolder() / "SaveData", R"({"level":"4"})");
+  auto later = repeating.Start(0.5f);
+  EXPECT_EQ(store->GetValue<int>("level", 0), 4) << "the store loads again on the second start";
+  EXPECT_EQ(count(R"({"service":"GameAnalytics","call":"Initialize"})", DataFile("analytics.jsonl")), 1)
+      << "analytics start once";
+
+  const double earlierAllowed = StepUntil([&] { return earlier->AllowSceneActivation(); });
+  EXPECT_NEAR(earlierAllowed, first + 0.5, 0.05);
+  EXPECT_FALSE(later->AllowSceneActivation()) << "its own wait is still running";
+  const double laterAllowed = StepUntil([&] { return later->AllowSceneActivation(); });
+  EXPECT_NEAR(laterAllowed, first + 0.7, 0.05);
+  harness->ExpectNoErrors();
+}
+
+TEST_F(BootTest, TheSceneLoadingBehavioursLoadOnTopInPlaceAndUnloadByBuildIndex) {
+  const auto check = [this]<typename Loads>(std::type_identity<Loads>) {
+    const std::string type = Engine::TypeName<Loads>();
+    harness.reset();  // one Application at a time
+    Boot();
+    Engine::Application& app = harness->App();
+    Loads& scenes = app.Scenes().ActiveScene()->Find("Boot")->AddComponent<Loads>();
+    scenes.LoadSceneAdditive(1);
+    harness->Step(2);
+    EXPECT_EQ(app.Scenes().Scenes().size(), 2u) << type << ": on top of the boot scene";
+    scenes.UnloadScene(1);
+    harness->Step(2);
+    EXPECT_EQ(app.Scenes().Scenes().size(), 1u) << type;
+    EXPECT_EQ(ActiveScene(), "boot") << type;
+    scenes.LoadSceneNormal(1);
+    harness->Step(2);
+    EXPECT_EQ(app.Scenes().Scenes().size(), 1u) << type << ": in place of the boot scene";
+    EXPECT_EQ(ActiveScene(), "1") << type;
+  };
+  check(std::type_identity<Vexmoor::Lite::LoadScene>{});
+  check(std::type_identity<Vexmoor::Native::Samples::LoadScene>{});
 }
 
 TEST_F(BootTest, SubscribersThatFailAreLoggedAndTheLevelStillActivates) {

@@ -126,6 +126,16 @@ TEST_F(SaveSystemJsonTest, ASideFileWithoutAUsableDigestFailsTheCheck) {
   }
 }
 
+TEST_F(SaveSystemJsonTest, AnEmptyFileIsValidWithoutReadingTheSideFile) {
+  Put("SaveData", "");
+  Put("SaveData_hash", R"({"hash":)");
+  auto store = MainStore();
+  EXPECT_TRUE(store->InitSaveData());
+  EXPECT_TRUE(harness.Logged("VEXMOOR LITE: Save data valid: True"));
+  EXPECT_FALSE(std::filesystem::exists(Data("SaveData_hash.corrupt"))) << "the side file was not opened";
+  harness.ExpectNoErrors();
+}
+
 TEST_F(SaveSystemJsonTest, AnUnreadableFileIsSetAsideAndTheStoreStartsEmpty) {
   for (std::string_view unreadable : {R"({"Settings:HapticsOn":)", R"([1, 2])", R"({"level": 5})"}) {
     Put("Plain", unreadable);

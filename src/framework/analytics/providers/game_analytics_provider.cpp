@@ -1,8 +1,23 @@
 #include "framework/analytics/providers/game_analytics_provider.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/log.h"
 
 namespace Vexmoor::Analytics {
+
+namespace {
+/// The score truncated toward zero. A float past the range of int has no int of its own (converting it is undefined):
+/// it is held at the nearer end, and one that is not a number counts as 0.
+int ScoreOf(float score) {
+  if (std::isnan(score)) return 0;
+  const double truncated = std::trunc(static_cast<double>(score));
+  if (truncated <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  if (truncated >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  return static_cast<int>(truncated);
+}
+}  // namespace
 
 GameAnalyticsProvider::GameAnalyticsProvider(AnalyticsManager& analyticsManager,
                                              Engine::Ref<IGameAnalyticsWrapper> gameAnalyticsWrapper,
@@ -51,8 +66,7 @@ void GameAnalyticsProvider::OnGameStarted(const std::string& levelNumber) {
 void GameAnalyticsProvider::OnGameFinished(const GameFinished& parameters) {
   if (_isDisabled) return;
   if (_loggingEnabled) Engine::Log::Info("{}Sending event GameFinished", nameTag);
-  const std::optional<int> score =
-      parameters.score ? std::optional<int>(static_cast<int>(*parameters.score)) : std::nullopt;
+  const std::optional<int> score = parameters.score ? std::optional<int>(ScoreOf(*parameters.score)) : std::nullopt;
   _gameAnalyticsWrapper->SendProgressEvent(parameters.completed ? GAProgression::Complete : GAProgression::Fail,
                                            parameters.levelNumber, score);
 }
