@@ -1,8 +1,7 @@
 #include "arcade_idle/stats/resource_currency_provider.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 
 namespace ArcadeIdle::CurrencyProvider {
 
@@ -12,7 +11,7 @@ const Engine::Ref<Engine::Texture>& ResourceCurrencyProvider::GetCostSprite() co
 
 std::string ResourceCurrencyProvider::GetCostString(int level) const {
   const auto cost = costData->FindCostOfLevel(level);
-  return cost ? fmt::format("{:.7g}", *cost) : std::string();
+  return cost ? Engine::FormatGeneral(*cost, 7) : std::string();
 }
 
 bool ResourceCurrencyProvider::CanBuy(int level) const {

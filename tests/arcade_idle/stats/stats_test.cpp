@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "arcade_idle/economy/cost_data.h"
@@ -135,6 +136,14 @@ TEST_F(Stats, ALevelTheTableLacksShowsNoPriceAndCannotBeBought) {
   row.upgradeButton->Click();
   EXPECT_EQ(speed->CurrentValue(), 6) << "no second purchase";
   EXPECT_EQ(Held(*wood), 90);
+}
+
+TEST_F(Stats, APriceReadsAsTheCostInTheGeneralFormOfAFloat) {
+  content.Put("data/odd.json", R"({"type": "CostData", "levelCosts": [
+    {"level": 1, "cost": 2969}, {"level": 2, "cost": 2.5}, {"level": 3, "cost": 12345678}, {"level": 4, "cost": 1e9}]})");
+  ResourceCurrencyProvider& provider = WoodProvider("odd");
+  const std::vector<std::pair<int, std::string>> cases = {{1, "2969"}, {2, "2.5"}, {3, "1.234568E+07"}, {4, "1E+09"}};
+  for (const auto& [level, text] : cases) EXPECT_EQ(provider.GetCostString(level), text) << level;
 }
 
 TEST_F(Stats, ACurrencyTheStorageHasNoEntryForCannotBuyWhateverThePrice) {
