@@ -38,14 +38,16 @@ void SceneLoader::Describe(Engine::Type<SceneLoader>& type) {
 }
 
 void SceneLoader::LoadScene(std::string scene) {
-  if (scene.empty()) scene = testScene;
+  // The test scene is loaded as it stands; only a requested level past the last is replaced.
+  const bool test = scene.empty();
+  if (test) scene = testScene;
   const std::optional<int> requested = WholeNumber(scene);
   if (!requested) {
     Engine::Log::Error("{}: \"{}\" is not a level number; nothing is loaded", DebugName(), scene);
     return;
   }
   int buildIndex = *requested;
-  if (buildIndex > maxLevels) buildIndex = App().GetRandom().Range(1, maxLevels + 1);
+  if (!test && buildIndex > maxLevels) buildIndex = App().GetRandom().Range(1, maxLevels + 1);
 
   if (!_loadUIBaseInstance) {
     Engine::SceneObject& copy = App().Instantiate(loadTransitionUIBaseTemplate->Root());

@@ -16,7 +16,7 @@ class SceneLoader final : public Engine::Component {
  public:
   static void Describe(Engine::Type<SceneLoader>& type);
 
-  /// The build index, as text, that an empty request loads.
+  /// The build index, as text, that an empty request loads, past maxLevels or not.
   std::string testScene;
   /// What the overlay is a copy of; its root or a child carries the LoadTransitionUIBase.
   Engine::Ref<Engine::Template> loadTransitionUIBaseTemplate;

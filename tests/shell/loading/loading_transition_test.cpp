@@ -64,6 +64,12 @@ TEST_F(LoadingTransitionTest, ALevelPastTheLastIsARandomOneAndAnEmptyRequestTheT
   Loader().LoadScene("");
   harness.Step(3);
   EXPECT_EQ(Active().Name(), "2");
+
+  Load("loading/loader");
+  Loader().maxLevels = 1;
+  Loader().LoadScene("");
+  harness.Step(3);
+  EXPECT_EQ(Active().Name(), "2") << "the test scene stands even past the last level";
   harness.ExpectNoErrors();
 }
 
