@@ -141,6 +141,65 @@ TEST_F(ComplexFollowerTest, ItAnnouncesEachNewBlockAheadAndItsAimTurnsToTheTarge
   harness.ExpectNoErrors();
 }
 
+TEST_F(ComplexFollowerTest, TurningModesTurnTowardsThePathAheadAtTheirOwnRates) {
+  using Mode = ComplexPathFollower::FollowRotation;
+  struct Case {
+    Mode mode;
+    float degreesAfterHalfASecond;  ///< Of the turn from +z towards the path's +x.
+  };
+  // Forward at its rotationSpeed of 60 degrees a second; a hard turn at 20 times the speed multiplier.
+  const Case cases[] = {{Mode::None, 0}, {Mode::Forward, 30}, {Mode::HardTurn, 10}};
+  harness.Step();  // the first frame of a run takes no time
+  for (const auto& [mode, degrees] : cases) {
+    auto& path = MakePath({{{0, 0, 0}, {20, 0, 0}}}, 20);
+    auto& follower = Follower(path);
+    follower.followRotation = mode;
+    follower.rotationSpeed = 60;
+    follower.StartFollowPath();
+    harness.Step(30);
+    EXPECT_NEAR(Engine::Math::Angle(follower.GetTransform().Rotation(), Engine::Math::Identity()), degrees, 0.05f)
+        << static_cast<int>(mode);
+    EXPECT_GE(follower.GetTransform().Forward().x, 0) << "towards the path, not away";
+    App().DestroyImmediate(follower.GetSceneObject());
+    App().DestroyImmediate(path.GetSceneObject());
+  }
+}
+
+TEST_F(ComplexFollowerTest, TheNormalModeStepsTheUpVectorTowardsThePathsNormals) {
+  auto& path = MakePath({{{0, 0, 0}, {20, 0, 0}}}, 20);
+  NodeAt(path, 1).GetTransform().SetRotation(Engine::Math::Euler({0, 0, 90}));  // its up is -x
+  auto& follower = Follower(path);
+  follower.followRotation = ComplexPathFollower::FollowRotation::Normal;
+  harness.Step();  // the first frame of a run takes no time
+  follower.StartFollowPath();
+  harness.Step();
+  const float first = Engine::Math::Angle(follower.GetTransform().Up(), Vector3(0, 1, 0));
+  EXPECT_GT(first, 0);
+  EXPECT_LT(first, 1.5f) << "a step of 1/60 of the vector, not a turn onto the normal";
+  while (follower.Follow()) harness.Step();
+  EXPECT_LT(Engine::Math::Angle(follower.GetTransform().Up(), path.Normals().back()), 1.0f);
+}
+
+TEST_F(ComplexFollowerTest, SettingTheRelativePositionPutsTheObjectOnItsPointStoodUpAlongTheNormal) {
+  auto& path = MakePath({{{0, 0, 0}, {0, 0, 20}}}, 10);
+  for (std::size_t n = 0; n < 2; ++n) NodeAt(path, n).GetTransform().SetRotation(Engine::Math::Euler({0, 0, 90}));
+  auto& complex = Follower(path);
+  complex.relativePosition = 0.5f;
+  complex.SetRelativePosition();
+  ASSERT_EQ(path.Positions().size(), 10u);
+  EXPECT_EQ(complex.GetTransform().Position(), path.Positions()[5]);
+  EXPECT_LT(Engine::Math::Angle(complex.GetTransform().Up(), Vector3(-1, 0, 0)), 0.01f);
+  complex.relativePosition = 1;
+  complex.SetRelativePosition();
+  EXPECT_EQ(complex.GetTransform().Position(), path.Positions().back()) << "the last point at most";
+
+  auto& simple = harness.Object("Simple").AddComponent<SimplePathFollower>();
+  simple.path = path;
+  simple.SetRelativePosition();
+  EXPECT_EQ(simple.GetTransform().Position(), path.Positions()[0]);
+  EXPECT_LT(Engine::Math::Angle(simple.GetTransform().Up(), Vector3(-1, 0, 0)), 0.01f);
+}
+
 TEST_F(ComplexFollowerTest, APlainNodeOnItsPathIsLoggedOnceAndTheFollowerStaysIdle) {
   auto& path = MakePath({{{0, 0, 0}, {0, 0, 5}}}, 10);
   Engine::SceneObject& plain = harness.Object("Plain", path.GetSceneObject().Find("Block 1"));

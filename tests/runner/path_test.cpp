@@ -129,7 +129,14 @@ TEST_F(RunnerTest, ConnectorNodesRaiseAnArcBetweenBlocksAndAreClearedAtOnce) {
   for (const Vector3& point : path.Positions()) top = std::max(top, point.y);
   EXPECT_NEAR(top, 4, 0.1f) << "the stretch between the blocks hops over the connector";
 
-  const Engine::Ref<Engine::SceneObject> held(connector.GetSceneObject());
+  // Again, now that the gathered nodes hold the first connector: it goes, and one new one takes its place.
+  path.GenerateConnectorNodes();
+  ASSERT_EQ(path.CreatedNodes().size(), 1u);
+  EXPECT_EQ(path.CreatedNodes()[0]->Position(), Vector3(0, 4, 8));
+  path.CreatePath();
+  EXPECT_EQ(path.Nodes().size(), 5u);
+
+  const Engine::Ref<Engine::SceneObject> held(path.CreatedNodes()[0]->GetSceneObject());
   path.ClearCreatedNodes();
   EXPECT_FALSE(held);
   EXPECT_TRUE(path.CreatedNodes().empty());

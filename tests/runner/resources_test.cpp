@@ -206,6 +206,14 @@ TEST_F(ResourceTest, AContinuousDropTakesItsRatePerSecondAndNoMoreThanItsMostInA
   int lines = 0;
   for (const auto& line : App().GetLog().Lines()) lines += line.text == "Dropping coins..." ? 1 : 0;
   EXPECT_EQ(lines, 50);
+
+  // Out and back into both: the active drop, entered again, ends and starts again; the farther is still ignored.
+  player.GetTransform().SetPosition({0, 0, -50});
+  harness.StepSeconds(0.1f);
+  player.GetTransform().SetPosition({0, 0, 0});
+  harness.StepSeconds(0.1f);
+  EXPECT_EQ(events, (std::vector<std::string>{"start coins", "end coins", "end coins", "start coins"}));
+  EXPECT_EQ(dropping, 50) << "spent";
   harness.ExpectNoErrors();
 }
 

@@ -151,9 +151,14 @@ Engine::Ref<NodeBase> Path::GetNextNode(const Engine::Ref<NodeBase>& node) const
 
 void Path::GenerateConnectorNodes() {
   ClearCreatedNodes();
-  for (std::size_t i = 0; i + 1 < _nodes.size(); ++i) {
-    NodeBase& a = *_nodes[i];
-    NodeBase& b = *_nodes[i + 1];
+  // Connectors gathered since the last generation went with the clearing; the pairs are taken over the rest.
+  std::vector<NodeBase*> nodes;
+  for (const auto& node : _nodes) {
+    if (node) nodes.push_back(node.Get());
+  }
+  for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
+    NodeBase& a = *nodes[i];
+    NodeBase& b = *nodes[i + 1];
     const Engine::Ref<Block> block = a.GetBlock();
     if (block == b.GetBlock()) continue;
     const Engine::Vector3 pa = a.Position();

@@ -37,10 +37,12 @@ void ResourceTriggerGain::OnTriggerEnter(Engine::Collider& other) {
 void ResourceTriggerDropContinuous::OnTriggerEnter(Engine::Collider& other) {
   ResourceDrop* drop = Source<ResourceDrop>(other);
   if (drop == nullptr) return;
-  if (_activeResourceDrop && _activeResourceDrop.Get() != drop) {
-    if (!(SquaredDistance(*drop, *this) < SquaredDistance(*_activeResourceDrop, *this))) return;
-    onDropEnd.Raise(*_activeResourceDrop);
+  if (_activeResourceDrop && _activeResourceDrop.Get() != drop &&
+      !(SquaredDistance(*drop, *this) < SquaredDistance(*_activeResourceDrop, *this))) {
+    return;
   }
+  // The active drop entered again ends too, so that every start has its end.
+  if (_activeResourceDrop) onDropEnd.Raise(*_activeResourceDrop);
   _activeResourceDrop = *drop;
   onDropStart.Raise(*drop);
 }
