@@ -1,6 +1,7 @@
 // The shipped game, from its boot scene on, played only through the pointer by a test player: level 1 won (its
 // gates taken, drones shot and stomped, a bouncy head bounced on), the win screen's button, level 2; a death and
-// the reload; progress after a restart; and the same seed and presses giving the same log twice.
+// the reload; the health bar, and the reload counted from a second failure; progress after a restart; and the same
+// seed and presses giving the same log twice.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "gameplay/enemy/enemy.h"
 #include "gameplay/pellowin/global_signals.h"
 #include "gameplay/player/player_controller.h"
+#include "gameplay/player/player_view.h"
 #include "gameplay/player/skarv_mover.h"
 #include "gameplay/shooting/player_shooter.h"
 #include "gameplay/signals/skarvel_signals.h"
@@ -30,6 +32,7 @@
 #include "shell/installers/start_project.h"
 #include "shell/level/level_manager.h"
 #include "shell/screens/lose_ui.h"
+#include "shell/signals/shell_signals.h"
 #include "shell/storage/storage_manager.h"
 #include "tests/play/support/test_player.h"
 #include "tests/support/harness.h"
@@ -217,6 +220,34 @@ TEST_F(ShippedGameTest, AKillInALevelPaysScoreAndBonusAndItsGameplaySignalsNeedN
   bus.Fire(ArcadeIdle::Signals::PlayerSignals::PlayerUIInteractionSignal{});
   bus.Fire(Pellowin::Global::GlobalSignals::PathUpdateSignal{});
   harness.Step();
+  harness.ExpectNoErrors();
+}
+
+TEST_F(ShippedGameTest, TheHealthBarFollowsHitsAndASecondFailureStartsTheReloadCountdownAgain) {
+  TestPlayer player(App(), sink);
+  ASSERT_TRUE(PlayUntil(
+      player, [&] { return Level() == "1" && Driver() != nullptr && Driver()->LevelRunning(); }, 15));
+  Engine::Scene& level = *App().Scenes().ActiveScene();
+  Injection::SignalBus& bus = *App().Service<Injection::Injector>().ContainerOf(level)->Resolve<Injection::SignalBus>();
+  Engine::SceneObject& faller = Find<Skarvel::Player::SkarvMover>()->GetSceneObject();
+  auto& health = *faller.GetComponent<Skarvel::Damageable::Damageable>();
+  auto& view = *faller.GetComponent<Skarvel::Player::PlayerView>();
+  const float respawnAfter = faller.GetComponent<Skarvel::Player::PlayerController>()->respawnOnFailAfter;
+  EXPECT_FLOAT_EQ(view.healthImage->fillAmount, 1);
+  health.TakeDamage(health.health / 4);
+  EXPECT_FLOAT_EQ(view.healthImage->fillAmount, 0.75f);
+
+  std::vector<float> reloadsAskedAt;
+  bus.Subscribe<Ostwick::LevelLoadSameSignal>(
+      faller, [&](const auto&) { reloadsAskedAt.push_back(App().GetTime().GetTime()); });
+  Driver()->LevelFail();
+  harness.StepSeconds(respawnAfter / 2);
+  bus.Fire(Ostwick::LevelFailSignal{});
+  const float second = App().GetTime().GetTime();
+  for (int frame = 0; frame < 60 * 10 && reloadsAskedAt.empty(); ++frame) harness.Step();
+
+  ASSERT_EQ(reloadsAskedAt.size(), 1u) << "one reload, counted from the second failure";
+  EXPECT_NEAR(reloadsAskedAt[0] - second, respawnAfter, 1.5f / 60);
   harness.ExpectNoErrors();
 }
 

@@ -1,5 +1,6 @@
 // The level's small standalone behaviours: the looks of a plant by growth, the obstacle pusher, the delayed path
-// signal, the simple faller and the bouncing element, each in a real Application.
+// signal, the simple faller, the followers, the bouncing element and the camera's far switch, each in a real
+// Application.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,11 +8,16 @@
 #include <vector>
 
 #include "arcade_idle/trigger/trigger_base.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/register_types.h"
 #include "engine/physics/register_types.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/shape_colliders.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene_object.h"
+#include "gameplay/brisquet/follow_bone.h"
+#include "gameplay/corvane/camera_controller.h"
+#include "gameplay/corvane/resource_data.h"
 #include "gameplay/corvane/resource_visual_data.h"
 #include "gameplay/pellowin/follower.h"
 #include "gameplay/pellowin/force_effector.h"
@@ -61,6 +67,23 @@ TEST(CorvaneResourceVisualData, AGrowthFractionPicksALookClampedToTheList) {
                         Case{std::nanf(""), 0}, Case{1e30f, 3}}) {
     EXPECT_EQ(data.GetVisual(c.value), data.resourceVisuals[c.index]) << c.value;
   }
+}
+
+TEST(CorvaneResourceData, AVariationPicksItsSetOfLooksAndNoSetsGiveNone) {
+  Corvane::Resource::ResourceData data;
+  EXPECT_FALSE(data.GetVisual(0.5f, 0)) << "no sets, none";
+  Engine::Template small;
+  Engine::Template tall;
+  Corvane::Resource::ResourceVisualData first;
+  first.resourceVisuals.emplace_back(small);
+  Corvane::Resource::ResourceVisualData second;
+  second.resourceVisuals.emplace_back(small);
+  second.resourceVisuals.emplace_back(tall);
+  data.resourceVisuals.emplace_back(first);
+  data.resourceVisuals.emplace_back(second);
+  EXPECT_EQ(data.GetVisual(1, 0), Engine::Ref<Engine::Template>(small));
+  EXPECT_EQ(data.GetVisual(1, 1), Engine::Ref<Engine::Template>(tall));
+  EXPECT_EQ(data.GetVisual(0, 1), Engine::Ref<Engine::Template>(small));
 }
 
 TEST_F(StandaloneBehaviours, AnEffectorPushesObstacleBodiesInsideOnlyWhileSwitchedOn) {
@@ -153,6 +176,43 @@ TEST_F(StandaloneBehaviours, AFollowerKeepsItsStartingOffsetAndTurnsWithItsTarge
   EXPECT_NEAR(object.GetTransform().Position().x, 4, 1e-4f);
   EXPECT_NEAR(object.GetTransform().Position().y, -7, 1e-4f);
   EXPECT_NEAR(object.GetTransform().EulerAngles().y, 30, 1e-3f);
+}
+
+TEST_F(StandaloneBehaviours, ABoneFollowerKeepsItsStartingOffsetAndTakesTheBonesRotation) {
+  Engine::SceneObject& bone = harness.Object("bone");
+  bone.GetTransform().SetPosition({1, 2, 3});
+  Engine::SceneObject& object = harness.Object("follower");
+  object.GetTransform().SetPosition({0, 3, 3});
+  object.AddComponent<Brisquet::Global::FollowBone>().target = bone;
+  harness.Step();
+
+  bone.GetTransform().SetPosition({5, -4, 1});
+  bone.GetTransform().SetEulerAngles({0, 0, 40});
+  harness.Step();
+
+  const Vector3 at = object.GetTransform().Position();
+  EXPECT_NEAR(at.x, 4, 1e-4f) << "the offset is kept in world space, not turned with the bone";
+  EXPECT_NEAR(at.y, -3, 1e-4f);
+  EXPECT_NEAR(at.z, 1, 1e-4f);
+  EXPECT_NEAR(object.GetTransform().EulerAngles().z, 40, 1e-3f);
+}
+
+TEST_F(StandaloneBehaviours, TheCameraControllerSwitchesItsAnimatorToFar) {
+  Engine::RegisterAnimationTypes(harness.App().Types());
+  Engine::AnimatorController controller;
+  controller.parameters = {{"Far", Engine::ParameterType::Bool, 0}};
+  controller.Build();
+  Engine::SceneObject& object = harness.Object("camera");
+  auto& animator = object.AddComponent<Engine::Animator>();
+  animator.controller = &controller;
+  auto& camera = object.AddComponent<Corvane::Generic::CameraController>();
+  camera.animator = animator;
+  harness.Step();
+  EXPECT_FALSE(animator.GetBool("Far")) << "enabling it changes nothing";
+
+  camera.TransitionToFar();
+  EXPECT_TRUE(animator.GetBool("Far"));
+  harness.ExpectNoErrors();
 }
 
 TEST_F(StandaloneBehaviours, ABounceGoesUpAndDownItsDistanceWithoutEnd) {
