@@ -36,11 +36,15 @@ def wall_segment():
 
 def wall(name, x, height, dress=None):
     """A side wall from y = 8 down to 8 - height, at x, for WallAdjustment to place. dress: what the segments set
-    on their parts, for a level's own colours."""
+    on their parts, for a level's own colours. Each segment has a collider of its own: the physics library's
+    overlap and sweep queries lose their precision against a collider as long as a whole shaft, and a character
+    pressed against one can slip through it."""
+    count = int(height // SEGMENT) + 1
     segments = [place("templates/wall_segment", f"Segment{i}", position=(0, 8 - SEGMENT * i, 0), set_=dress)
-                for i in range(int(height // SEGMENT) + 1)]
-    return obj(name, [comp("BoxCollider", size=[WALL_THICKNESS, height, 3], center=[0, 8 - height / 2, 0])],
-               segments, position=(x, 0, 0), layer=DEFAULT)
+                for i in range(count)]
+    colliders = [obj(f"Collider{i}", [comp("BoxCollider", size=[WALL_THICKNESS, SEGMENT, 3])],
+                     position=(0, 8 - SEGMENT * (i + 0.5), 0), layer=DEFAULT) for i in range(count)]
+    return obj(name, children=segments + colliders, position=(x, 0, 0), layer=DEFAULT)
 
 
 def background_blocks():
