@@ -72,54 +72,15 @@ void Animator::SetFloat(std::string_view name, float value) {
   if (index >= 0) _values[static_cast<std::size_t>(index)] = value;
 }
 
-float Animator::GetFloat(std::string_view name) const {
-  const int index = Parameter(name, ParameterType::Float, false);
-  return index >= 0 && static_cast<std::size_t>(index) < _values.size() ? _values[static_cast<std::size_t>(index)] : 0;
-}
-
 void Animator::SetTrigger(std::string_view name) {
   if (!Prepare()) return;
   const int index = Parameter(name, ParameterType::Trigger, true);
   if (index >= 0) _values[static_cast<std::size_t>(index)] = 1;
 }
 
-void Animator::ResetTrigger(std::string_view name) {
-  if (!Prepare()) return;
-  const int index = Parameter(name, ParameterType::Trigger, true);
-  if (index >= 0) _values[static_cast<std::size_t>(index)] = 0;
-}
-
-void Animator::Play(std::string_view state) {
-  if (!Prepare()) return;
-  const int index = _prepared->StateIndex(state);
-  if (index < 0) {
-    Log::Error("{}: there is no state \"{}\"", DebugName(), state);
-    return;
-  }
-  _current = index;
-  _time = 0;
-  _currentFresh = true;
-  _next = -1;
-}
-
-void Animator::CrossFade(std::string_view state, float seconds) {
-  if (!Prepare()) return;
-  const int index = _prepared->StateIndex(state);
-  if (index < 0) {
-    Log::Error("{}: there is no state \"{}\"", DebugName(), state);
-    return;
-  }
-  Begin(index, seconds);
-}
-
 std::string_view Animator::CurrentState() const {
   if (_prepared == nullptr || _prepared != controller.Get() || _current < 0) return {};
   return _prepared->states[static_cast<std::size_t>(_current)].name;
-}
-
-float Animator::NormalizedTime() const {
-  const AnimationClip* clip = _prepared == controller.Get() ? ClipOf(_current) : nullptr;
-  return clip != nullptr && clip->Length() > 0 ? static_cast<float>(_time / clip->Length()) : 0;
 }
 
 const AnimationClip* Animator::ClipOf(int state) const {

@@ -22,19 +22,10 @@ class Animator final : public Component {
   void SetBool(std::string_view name, bool value);
   bool GetBool(std::string_view name) const;
   void SetFloat(std::string_view name, float value);
-  float GetFloat(std::string_view name) const;
   void SetTrigger(std::string_view name);
-  void ResetTrigger(std::string_view name);
-
-  /// Goes to the state at once, from its start.
-  void Play(std::string_view state);
-  /// Fades into the state, from its start, over seconds.
-  void CrossFade(std::string_view state, float seconds);
 
   /// "" before the first frame or without a controller.
   std::string_view CurrentState() const;
-  /// Seconds the current state has played, over its clip's length.
-  float NormalizedTime() const;
   bool IsInTransition() const { return _next >= 0; }
 
  private:

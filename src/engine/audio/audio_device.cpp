@@ -239,7 +239,8 @@ std::vector<float> AudioDevice::Render(int frames) {
   std::vector<std::int16_t> pcm(static_cast<std::size_t>(frames) * 2);
   _library->render(_library->device, pcm.data(), frames);
   std::vector<float> samples(pcm.size());
-  std::transform(pcm.begin(), pcm.end(), samples.begin(), [](std::int16_t sample) { return sample / 32768.0f; });
+  std::transform(pcm.begin(), pcm.end(), samples.begin(),
+                 [](std::int16_t sample) { return static_cast<float>(sample) / 32768.0f; });
   return samples;
 }
 

@@ -40,8 +40,8 @@ class AudioDevice {
   int Start(AudioClip& clip, double offset, const VoiceSettings& settings);
   /// Follows the settings; moves the voice to offset when jump is set or it has drifted from it by more than the
   /// drift allowed.
-  void Update(int voice, double offset, const VoiceSettings& settings, bool jump = false);
-  void Stop(int voice);
+  void Update(int number, double offset, const VoiceSettings& settings, bool jump = false);
+  void Stop(int number);
 
   /// Where the listener is, in the engine's space, and the gain of the whole mix.
   void SetListener(const Vector3& position, const Vector3& forward, const Vector3& up, float gain);

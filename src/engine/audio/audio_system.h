@@ -27,7 +27,6 @@ class AudioSystem final : public Object {
   /// The next frames of the loopback mix, interleaved left and right, each in [-1, 1) as a 16-bit device plays
   /// it. Empty without a loopback output.
   std::vector<float> RenderLoopback(int frames);
-  bool HasOutput() const { return _device != nullptr; }
 
   /// The gain of the whole mix, 0 to 1.
   float Volume() const { return _volume; }

@@ -84,7 +84,7 @@ class TheoraStream {
   th_setup_info* setup = nullptr;
 
  private:
-  static constexpr std::size_t chunk = 64 * 1024;
+  static constexpr std::size_t chunk = std::size_t{64} * 1024;
 
   /// False at the end of the file.
   bool NextPage(ogg_page& page) {

@@ -83,8 +83,8 @@ std::vector<float> ReadSamples(const Format& format, std::span<const std::byte> 
   for (std::size_t i = 0; i < count; ++i) {
     const std::size_t at = i * bytesPerSample;
     switch (format.bits) {
-      case 8: samples[i] = (std::to_integer<int>(data[at]) - 128) / 128.0f; break;
-      case 16: samples[i] = static_cast<std::int16_t>(ReadU16(data, at)) / 32768.0f; break;
+      case 8: samples[i] = static_cast<float>(std::to_integer<int>(data[at]) - 128) / 128.0f; break;
+      case 16: samples[i] = static_cast<float>(static_cast<std::int16_t>(ReadU16(data, at))) / 32768.0f; break;
       default: {
         const std::uint32_t bits = ReadU32(data, at);
         float value = 0;

@@ -14,8 +14,10 @@ namespace {
 
 namespace chrono = std::chrono;
 
+constexpr const char* OutsideCalendarMessage = "the wall clock reads a time outside 0001-01-01 to 9999-12-31";
+
 constexpr std::int64_t TicksPerMinute = 60 * DateTime::TicksPerSecond;
-constexpr std::int64_t TicksPerDay = 24 * 60 * TicksPerMinute;
+constexpr std::int64_t TicksPerDay = std::int64_t{24} * 60 * TicksPerMinute;
 /// Days from 0001-01-01 to 1970-01-01.
 constexpr std::int64_t UnixEpochDays =
     -chrono::sys_days{chrono::year{1} / chrono::January / 1}.time_since_epoch().count();
@@ -107,13 +109,17 @@ WallClock DateTime::SetClock(WallClock clock) {
 
 DateTime DateTime::UtcNow() {
   const WallClockReading reading = Read();
-  return FromTicks(reading.utcTicks, Kind::Utc).value();
+  if (auto now = FromTicks(reading.utcTicks, Kind::Utc)) return *now;
+  throw std::out_of_range(OutsideCalendarMessage);
 }
 
 DateTime DateTime::Now() {
   const WallClockReading reading = Read();
-  return FromTicks(reading.utcTicks + reading.utcOffsetMinutes * TicksPerMinute, Kind::Local, reading.utcOffsetMinutes)
-      .value();
+  if (auto now = FromTicks(reading.utcTicks + reading.utcOffsetMinutes * TicksPerMinute, Kind::Local,
+                           reading.utcOffsetMinutes)) {
+    return *now;
+  }
+  throw std::out_of_range(OutsideCalendarMessage);
 }
 
 int DateTime::Year() const { return static_cast<int>(CivilDate(_ticks).year()); }
@@ -197,18 +203,6 @@ std::optional<DateTime> DateTime::ParseIso8601(std::string_view text) {
 
 std::string DateTime::ToInvariantText() const {
   return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", Month(), Day(), Year(), Hour(), Minute(), Second());
-}
-
-std::optional<DateTime> DateTime::ParseInvariantText(std::string_view text) {
-  const auto mo = Digits(text, 0, 2), d = Digits(text, 3, 2), y = Digits(text, 6, 4);
-  const auto h = Digits(text, 11, 2), mi = Digits(text, 14, 2), s = Digits(text, 17, 2);
-  if (text.size() != 19 || !y || !mo || !d || !h || !mi || !s || !CharAt(text, 2, '/') || !CharAt(text, 5, '/') ||
-      !CharAt(text, 10, ' ') || !CharAt(text, 13, ':') || !CharAt(text, 16, ':')) {
-    return std::nullopt;
-  }
-  const auto ticks = TicksOf(*y, *mo, *d, *h, *mi, *s, 0);
-  if (!ticks) return std::nullopt;
-  return FromTicks(*ticks, Kind::Unspecified);
 }
 
 }  // namespace Engine

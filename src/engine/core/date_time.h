@@ -35,6 +35,7 @@ class DateTime {
   /// Replaces the wall clock behind UtcNow and Now; an empty one restores the system's. Returns the previous one
   /// (empty for the system's).
   static WallClock SetClock(WallClock clock);
+  /// Throws std::out_of_range when the clock reads a time outside the calendar.
   static DateTime UtcNow();
   /// Local time, carrying the clock's offset from UTC.
   static DateTime Now();
@@ -62,8 +63,6 @@ class DateTime {
   static std::optional<DateTime> ParseIso8601(std::string_view text);
   /// "MM/dd/yyyy HH:mm:ss", 24-hour clock: "12/18/2026 09:42:11". Fractions of a second are dropped.
   std::string ToInvariantText() const;
-  /// Reads that form back as an unspecified value.
-  static std::optional<DateTime> ParseInvariantText(std::string_view text);
 
   /// Seconds from b to a.
   friend double operator-(const DateTime& a, const DateTime& b) {

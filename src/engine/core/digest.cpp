@@ -61,14 +61,6 @@ Md5Digest HmacMd5(std::span<const std::uint8_t> key, std::span<const std::uint8_
   return digest;
 }
 
-std::string HmacMd5Hex(std::span<const std::uint8_t> key, std::span<const std::uint8_t> data, LetterCase letters) {
-  return ToHex(HmacMd5(key, data), letters);
-}
-
-std::string HmacMd5Base64(std::span<const std::uint8_t> key, std::span<const std::uint8_t> data) {
-  return Base64Encode(HmacMd5(key, data));
-}
-
 std::string Base64Encode(std::span<const std::uint8_t> bytes) {
   std::string out;
   out.reserve((bytes.size() + 2) / 3 * 4);

@@ -26,11 +26,6 @@ std::string Sha256Hex(std::span<const std::uint8_t> data);
 inline std::string Sha256Hex(std::string_view text) { return Sha256Hex(AsBytes(text)); }
 
 Md5Digest HmacMd5(std::span<const std::uint8_t> key, std::span<const std::uint8_t> data);
-/// 32 hexadecimal digits.
-std::string HmacMd5Hex(std::span<const std::uint8_t> key, std::span<const std::uint8_t> data,
-                       LetterCase letters = LetterCase::Lower);
-/// 24 characters of standard Base64.
-std::string HmacMd5Base64(std::span<const std::uint8_t> key, std::span<const std::uint8_t> data);
 
 /// Standard alphabet (A-Z a-z 0-9 + /) with "=" padding.
 std::string Base64Encode(std::span<const std::uint8_t> bytes);

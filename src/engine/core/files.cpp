@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <stdexcept>
+#include <tuple>
 
 namespace Engine {
 
@@ -15,6 +16,11 @@ std::error_code LastError() { return {errno, std::generic_category()}; }
 
 std::runtime_error Failure(const std::filesystem::path& path, std::string_view step, const std::error_code& error) {
   return std::runtime_error(fmt::format("could not replace {}: {} failed: {}", path.string(), step, error.message()));
+}
+
+// Best effort: the step that failed is the error worth reporting, not a temporary file left behind.
+void RemoveLeftover(const std::filesystem::path& temporary, FileSystem& fileSystem) {
+  std::ignore = fileSystem.Remove(temporary);
 }
 
 }  // namespace
@@ -104,8 +110,9 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes, File
   std::filesystem::path temporary = path;
   temporary += ".tmp";
   int descriptor = -1;
-  if ((error = fileSystem.Open(temporary, FileSystem::OpenFor::Writing, descriptor))) {
-    fileSystem.Remove(temporary);
+  error = fileSystem.Open(temporary, FileSystem::OpenFor::Writing, descriptor);
+  if (error) {
+    RemoveLeftover(temporary, fileSystem);
     throw Failure(path, "open", error);
   }
   std::string_view step = "write";
@@ -123,17 +130,17 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes, File
     error = fileSystem.Rename(temporary, path);
   }
   if (error) {
-    fileSystem.Remove(temporary);
+    RemoveLeftover(temporary, fileSystem);
     throw Failure(path, step, error);
   }
 
   // Without this the rename itself may not survive a power cut.
   int folderDescriptor = -1;
-  if ((error = fileSystem.Open(folder, FileSystem::OpenFor::SyncingFolder, folderDescriptor))) {
-    throw Failure(path, "opening its folder", error);
-  }
+  error = fileSystem.Open(folder, FileSystem::OpenFor::SyncingFolder, folderDescriptor);
+  if (error) throw Failure(path, "opening its folder", error);
   error = fileSystem.Sync(folderDescriptor);
-  fileSystem.Close(folderDescriptor);
+  // The file is in place by now; a folder descriptor that fails to close loses nothing.
+  std::ignore = fileSystem.Close(folderDescriptor);
   if (error) throw Failure(path, "sync of its folder", error);
 }
 

@@ -121,8 +121,8 @@ class Builder final : public nlohmann::json_sax<Json> {
  private:
   struct Open {
     Value container;
-    std::string key;                               // Of the member whose value comes next.
-    std::set<std::string, std::less<>> keys = {};  // Every key so far, to refuse a repeat.
+    std::string key;                          // Of the member whose value comes next.
+    std::set<std::string, std::less<>> keys;  // Every key so far, to refuse a repeat.
   };
 
   std::size_t ReadOffset() const { return static_cast<std::size_t>(*_readUpTo - _text.data()); }
@@ -330,6 +330,7 @@ class Writer {
 Value ParseJson(std::string_view text, std::string_view sourceName) {
   const char* readUpTo = text.data();
   Builder builder(text, sourceName, &readUpTo);
+  // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the parse ends at last, not at a terminator.
   const ReadingIterator first(text.data(), &readUpTo);
   const ReadingIterator last(text.data() + text.size(), nullptr);
   if (!Json::sax_parse(first, last, &builder)) throw builder.Fault(text.size(), "expected JSON text");

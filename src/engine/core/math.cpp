@@ -120,59 +120,9 @@ float Lerp(float from, float to, float t) { return from + (to - from) * Clamp01(
 
 float LerpUnclamped(float from, float to, float t) { return from + (to - from) * t; }
 
-float InverseLerp(float from, float to, float value) {
-  if (from == to) return 0;
-  return Clamp01((value - from) / (to - from));
-}
-
 float MoveTowards(float current, float target, float maxDelta) {
   if (std::fabs(target - current) <= maxDelta) return target;
   return current + Sign(target - current) * maxDelta;
-}
-
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
-  if (!(deltaTime > 0)) return current;
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2 / smoothTime;
-  const float x = omega * deltaTime;
-  // A cubic approximation of exp(-x), accurate to a few parts in a thousand over a frame.
-  const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float maxChange = maxSpeed * smoothTime;
-  const float change = Clamp(current - target, -maxChange, maxChange);
-  const float reachable = current - change;
-  const float temp = (velocity + omega * change) * deltaTime;
-  velocity = (velocity - omega * temp) * decay;
-  float output = reachable + (change + temp) * decay;
-  // Never overshoot the real target.
-  if ((target - current > 0) == (output > target)) {
-    output = target;
-    velocity = 0;
-  }
-  return output;
-}
-
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime,
-                   float maxSpeed) {
-  if (!(deltaTime > 0)) return current;
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2 / smoothTime;
-  const float x = omega * deltaTime;
-  const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-  const Vector3 change = ClampMagnitude(current - target, maxSpeed * smoothTime);
-  const Vector3 reachable = current - change;
-  const Vector3 temp = (velocity + omega * change) * deltaTime;
-  velocity = (velocity - omega * temp) * decay;
-  Vector3 output = reachable + (change + temp) * decay;
-  if (glm::dot(target - current, output - target) > 0) {
-    output = target;
-    velocity = Vector3(0);
-  }
-  return output;
-}
-
-bool Approximately(float a, float b) {
-  return std::fabs(b - a) <
-         std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 8 * std::numeric_limits<float>::denorm_min());
 }
 
 float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
@@ -186,12 +136,6 @@ float DeltaAngle(float current, float target) {
   float delta = Repeat(target - current, 360);
   if (delta > 180) delta -= 360;
   return delta;
-}
-
-float MoveTowardsAngle(float current, float target, float maxDelta) {
-  const float delta = DeltaAngle(current, target);
-  if (-maxDelta < delta && delta < maxDelta) return target;
-  return MoveTowards(current, current + delta, maxDelta);
 }
 
 float Sign(float value) { return value >= 0 ? 1.0f : -1.0f; }
@@ -210,10 +154,6 @@ Vector3 ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) {
   const float squared = glm::dot(planeNormal, planeNormal);
   if (!(squared > std::numeric_limits<float>::min())) return v;
   return v - planeNormal * (glm::dot(v, planeNormal) / squared);
-}
-
-Vector3 Reflect(const Vector3& direction, const Vector3& normal) {
-  return direction - 2 * glm::dot(normal, direction) * normal;
 }
 
 Quaternion Euler(const Vector3& degrees) {

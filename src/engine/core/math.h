@@ -29,8 +29,6 @@ struct Color {
   static const Color Red;
   static const Color Green;
   static const Color Blue;
-  static const Color Yellow;
-  static const Color Gray;
 
   /// Channel by channel, with t clamped to [0, 1].
   static Color Lerp(const Color& from, const Color& to, float t);
@@ -44,8 +42,6 @@ inline constexpr Color Color::Clear{0, 0, 0, 0};
 inline constexpr Color Color::Red{1, 0, 0, 1};
 inline constexpr Color Color::Green{0, 1, 0, 1};
 inline constexpr Color Color::Blue{0, 0, 1, 1};
-inline constexpr Color Color::Yellow{1, 1, 0, 1};
-inline constexpr Color Color::Gray{0.5f, 0.5f, 0.5f, 1};
 
 namespace Math {
 
@@ -64,26 +60,14 @@ float Clamp01(float value);
 /// t is clamped to [0, 1].
 float Lerp(float from, float to, float t);
 float LerpUnclamped(float from, float to, float t);
-/// Where value lies between from and to, clamped to [0, 1]; 0 when the range is empty.
-float InverseLerp(float from, float to, float value);
 /// current moved towards target by at most maxDelta, never past it.
 float MoveTowards(float current, float target, float maxDelta);
-/// Critically damped approach to target taking about smoothTime seconds; velocity is the caller's state between
-/// frames. A deltaTime of 0 or less changes nothing.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                 float maxSpeed = Infinity);
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime,
-                   float maxSpeed = Infinity);
-/// Equal up to a millionth of the larger magnitude.
-bool Approximately(float a, float b);
 /// t wrapped into [0, length).
 float Repeat(float t, float length);
 /// t bounced back and forth between 0 and length.
 float PingPong(float t, float length);
 /// The shortest signed turn in degrees from current to target, in [-180, 180].
 float DeltaAngle(float current, float target);
-/// Like MoveTowards, but for angles in degrees, going the short way round.
-float MoveTowardsAngle(float current, float target, float maxDelta);
 /// 1 for zero and above, -1 below.
 float Sign(float value);
 
@@ -114,20 +98,11 @@ template <glm::length_t N>
 glm::vec<N, float> Lerp(const glm::vec<N, float>& from, const glm::vec<N, float>& to, float t) {
   return from + (to - from) * Clamp01(t);
 }
-/// v shortened to maxLength when it is longer.
-template <glm::length_t N>
-glm::vec<N, float> ClampMagnitude(const glm::vec<N, float>& v, float maxLength) {
-  const float squared = glm::dot(v, v);
-  if (squared <= maxLength * maxLength) return v;
-  return v * (maxLength / std::sqrt(squared));
-}
 /// The unsigned angle in degrees between two directions; 0 when either is zero.
 float Angle(const Vector3& from, const Vector3& to);
 float Angle(const Vector2& from, const Vector2& to);
 /// v less its part along normal (which need not be of unit length); v itself when normal is zero.
 Vector3 ProjectOnPlane(const Vector3& v, const Vector3& planeNormal);
-/// direction mirrored in the plane of a unit normal.
-Vector3 Reflect(const Vector3& direction, const Vector3& normal);
 
 // Rotations. Angles are degrees; a positive turn about Y turns +Z towards +X.
 

@@ -12,8 +12,11 @@ namespace Detail {
 namespace {
 /// Anchors are made and dropped as often as objects: keep the freed ones for reuse. Each thread keeps its own.
 struct AnchorPool {
-  std::vector<Anchor*> free;
+  /// Room for every anchor the pool keeps, made at once, so that keeping one never allocates.
+  AnchorPool() { free.reserve(4096); }
   ~AnchorPool();
+
+  std::vector<Anchor*> free;
 };
 thread_local AnchorPool pool;
 thread_local bool poolGone = false;  // objects that outlive the pool at exit free their anchors directly
@@ -36,12 +39,9 @@ Anchor* MakeAnchor(Object* target) { return NewAnchor(target); }
 
 void ReleaseAnchor(Anchor* anchor) noexcept {
   if (--anchor->holders != 0) return;
-  if (!poolGone && pool.free.size() < 4096) {
-    try {
-      pool.free.push_back(anchor);
-      return;
-    } catch (...) {
-    }
+  if (!poolGone && pool.free.size() < pool.free.capacity()) {
+    pool.free.push_back(anchor);
+    return;
   }
   delete anchor;
 }

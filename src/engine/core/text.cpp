@@ -211,13 +211,6 @@ int Precision(std::string_view digits, int fallback) {
 
 std::string FormatBool(bool value) { return value ? "True" : "False"; }
 
-std::optional<bool> ParseBool(std::string_view text) {
-  text = Trim(text);
-  if (EqualsIgnoringCase(text, "true")) return true;
-  if (EqualsIgnoringCase(text, "false")) return false;
-  return std::nullopt;
-}
-
 std::string FormatFloat(float value) { return ShortestText(value); }
 
 std::string FormatDouble(double value) { return ShortestText(value); }
@@ -375,7 +368,11 @@ std::string FormatArguments(std::string_view pattern, std::span<const FormatArgu
     const std::size_t width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
     if (text.size() < width) {
       const std::string padding(width - text.size(), ' ');
-      text = alignment < 0 ? text + padding : padding + text;
+      if (alignment < 0) {
+        text += padding;
+      } else {
+        text.insert(0, padding);
+      }
     }
     out += text;
   }

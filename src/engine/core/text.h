@@ -15,8 +15,6 @@ namespace Engine {
 
 /// "True" or "False".
 std::string FormatBool(bool value);
-/// "true" or "false" in any letter case, with surrounding white space.
-std::optional<bool> ParseBool(std::string_view text);
 
 /// The shortest text that reads back as the same float: "1", "1.5", "0.1". Exponent form ("1E-05", "1E+20") when
 /// the decimal exponent is below -4 or at least 15. "NaN", "Infinity", "-Infinity"; negative zero is "0".

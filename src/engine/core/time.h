@@ -63,7 +63,6 @@ class Time {
   float FixedDeltaTime() const { return _fixedDeltaTime; }
   void SetFixedDeltaTime(float seconds);
   float FixedTime() const { return static_cast<float>(_fixedTime); }
-  bool InFixedStep() const { return _inFixedStep; }
 
   /// Frames a second the window paces itself to; -1 leaves it to the display.
   int TargetFrameRate() const { return _targetFrameRate; }

@@ -37,28 +37,11 @@ Value NativeObject::Call(std::string_view method, const ValueArray& arguments) c
   return found->second(arguments);
 }
 
-NativeObject& NativeClass::NewObject() { return *_objects.emplace_back(std::make_unique<NativeObject>(_name)); }
-
-NativeClass& NativeClass::DefineStatic(std::string name, Method method) {
-  Put(_statics, std::move(name), std::move(method));
-  return *this;
-}
-
-NativeClass& NativeClass::DefineStaticObject(std::string name, ObjectMethod method) {
-  Put(_objectStatics, std::move(name), std::move(method));
-  return *this;
-}
-
 NativeObject& NativeClass::DefineInstance(std::string name) {
-  NativeObject& instance = NewObject();
-  DefineStaticObject(std::move(name), [held = Ref<NativeObject>(instance)](const ValueArray&) { return held; });
+  NativeObject& instance = *_objects.emplace_back(std::make_unique<NativeObject>(_name));
+  Put(_objectStatics, std::move(name),
+      ObjectMethod([held = Ref<NativeObject>(instance)](const ValueArray&) { return held; }));
   return instance;
-}
-
-Value NativeClass::CallStatic(std::string_view method, const ValueArray& arguments) const {
-  auto found = FindNamed(_statics, method);
-  if (found == _statics.end()) throw NativeCallError(fmt::format("{} has no static method \"{}\"", _name, method));
-  return found->second(arguments);
 }
 
 Ref<NativeObject> NativeClass::CallStaticObject(std::string_view method, const ValueArray& arguments) const {
@@ -76,15 +59,10 @@ NativeClass& NativeBridge::DefineClass(std::string name) {
   return *_classes.emplace_back(std::make_unique<NativeClass>(std::move(name)));
 }
 
-NativeClass* NativeBridge::FindClass(std::string_view name) const {
-  for (const auto& known : _classes) {
-    if (known->Name() == name) return known.get();
-  }
-  return nullptr;
-}
-
 NativeClass& NativeBridge::Class(std::string_view name) const {
-  if (NativeClass* found = FindClass(name)) return *found;
+  for (const auto& known : _classes) {
+    if (known->Name() == name) return *known;
+  }
   throw NativeCallError(fmt::format("The native side has no class \"{}\"", name));
 }
 

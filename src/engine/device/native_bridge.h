@@ -28,7 +28,6 @@ class NativeObject final : public Object {
 
   explicit NativeObject(std::string className) : _className(std::move(className)) {}
 
-  const std::string& ClassName() const { return _className; }
   /// Adds or replaces a method.
   NativeObject& Define(std::string name, Method method);
   /// Throws NativeCallError when there is no such method; what the method throws passes through.
@@ -41,11 +40,10 @@ class NativeObject final : public Object {
   std::vector<std::pair<std::string, Method>> _methods;
 };
 
-/// A class of the native side: static methods that answer Values, static methods that answer one of the objects
-/// it keeps, and those objects, which live as long as the class.
+/// A class of the native side: static methods that answer one of the objects it keeps, and those objects, which
+/// live as long as the class.
 class NativeClass {
  public:
-  using Method = NativeObject::Method;
   using ObjectMethod = std::function<Ref<NativeObject>(const ValueArray& arguments)>;
 
   explicit NativeClass(std::string name) : _name(std::move(name)) {}
@@ -53,20 +51,15 @@ class NativeClass {
   NativeClass& operator=(const NativeClass&) = delete;
 
   const std::string& Name() const { return _name; }
-  /// A new object of this class, kept by the class.
-  NativeObject& NewObject();
-  NativeClass& DefineStatic(std::string name, Method method);
-  NativeClass& DefineStaticObject(std::string name, ObjectMethod method);
-  /// A static method that always answers the same object, made now: the plugin's usual "Instance".
+  /// A static method that always answers the same object, made now and kept by the class: the plugin's usual
+  /// "Instance".
   NativeObject& DefineInstance(std::string name);
 
-  /// Each throws NativeCallError when the class has no such static method.
-  Value CallStatic(std::string_view method, const ValueArray& arguments = {}) const;
+  /// Throws NativeCallError when the class has no such static method.
   Ref<NativeObject> CallStaticObject(std::string_view method, const ValueArray& arguments = {}) const;
 
  private:
   std::string _name;
-  std::vector<std::pair<std::string, Method>> _statics;
   std::vector<std::pair<std::string, ObjectMethod>> _objectStatics;
   std::vector<std::unique_ptr<NativeObject>> _objects;
 };
@@ -89,8 +82,6 @@ class NativeBridge final : public Object {
 
   /// A new class, replacing one of the same name (whose objects go with it).
   NativeClass& DefineClass(std::string name);
-  /// nullptr when the native side has no class of that name.
-  NativeClass* FindClass(std::string_view name) const;
   /// Throws NativeCallError when the native side has no class of that name.
   NativeClass& Class(std::string_view name) const;
 

@@ -3,7 +3,6 @@
 namespace Engine {
 
 void Pointer::BeginFrame() {
-  _previous = _position;
   _wentDown = false;
   _wentUp = false;
   for (const auto& event : _queued) {
@@ -17,7 +16,6 @@ void Pointer::BeginFrame() {
       _wentUp = true;
     }
   }
-  if (_wentDown && _queued.size() == 1) _previous = _position;
   _queued.clear();
 }
 

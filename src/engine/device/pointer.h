@@ -27,7 +27,6 @@ class Pointer {
   glm::vec2 Position() const { return _position; }
   /// Where the pointer was when it last went down.
   glm::vec2 PressPosition() const { return _pressPosition; }
-  glm::vec2 Delta() const { return _position - _previous; }
 
   /// The size of the screen in pixels; the game's screen is 1080x1920 unless a test sets another.
   glm::vec2 ScreenSize() const { return _screenSize; }
@@ -36,7 +35,6 @@ class Pointer {
  private:
   std::vector<PointerEvent> _queued;
   glm::vec2 _position{0, 0};
-  glm::vec2 _previous{0, 0};
   glm::vec2 _pressPosition{0, 0};
   glm::vec2 _screenSize{1080, 1920};
   bool _down = false;

@@ -8,8 +8,8 @@
 namespace Engine {
 
 struct Frustum {
-  /// From a world-to-clip matrix: each plane (normal inwards, distance) as a 4-vector.
-  static Frustum FromMatrix(const Matrix4& worldToClip);
+  /// From m, a world-to-clip matrix: each plane (normal inwards, distance) as a 4-vector.
+  static Frustum FromMatrix(const Matrix4& m);
 
   bool Intersects(const Bounds& bounds) const;
   bool Intersects(const Vector3& center, float radius) const;

@@ -64,8 +64,6 @@ std::unique_ptr<Material> Material::Clone() const {
   return copy;
 }
 
-bool Material::HasProperty(std::string_view name) const { return _shader && _shader->FindProperty(name) != nullptr; }
-
 float Material::GetFloat(std::string_view name) const {
   if (const auto value = _values.GetFloat(name)) return *value;
   const ShaderProperty* property = _shader ? _shader->FindProperty(name) : nullptr;

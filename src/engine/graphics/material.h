@@ -54,10 +54,8 @@ class Material final : public Asset {
   std::unique_ptr<Material> Clone() const;
 
   const Ref<Shader>& GetShader() const { return _shader; }
-  void SetShader(Ref<Shader> shader) { _shader = std::move(shader); }
 
   // Values set here, else the shader's defaults; names in any spelling ("_BaseColor" is "_Color").
-  bool HasProperty(std::string_view name) const;
   float GetFloat(std::string_view name) const;
   Color GetColor(std::string_view name) const;
   Vector4 GetVector(std::string_view name) const;

@@ -7,10 +7,7 @@
 
 namespace Engine {
 
-const Mesh& MeshFilter::GetMesh(int detail) const {
-  if (const Mesh* custom = _custom.Get()) return *custom;
-  return App().Service<PrimitiveMeshes>().Get(mesh, detail);
-}
+const Mesh& MeshFilter::GetMesh(int detail) const { return App().Service<PrimitiveMeshes>().Get(mesh, detail); }
 
 Bounds MeshRenderer::WorldBounds() const {
   const MeshFilter* filter = GetComponent<MeshFilter>();

@@ -15,14 +15,6 @@ Material* RenderComponent::SharedMaterial(int index) {
   return App().Service<Renderer>().BuiltInMaterial(DefaultMaterialPath());
 }
 
-void RenderComponent::SetSharedMaterial(Ref<Material> material, int index) {
-  if (index < 0) throw std::out_of_range("A material slot is 0 or more");
-  const auto slot = static_cast<std::size_t>(index);
-  if (materials.size() <= slot) materials.resize(slot + 1);
-  materials[slot] = std::move(material);
-  if (slot < _copies.size()) _copies[slot].reset();
-}
-
 Material& RenderComponent::GetMaterial(int index) {
   if (index < 0 || index >= MaterialCount()) {
     throw std::out_of_range(DebugName() + " has no material slot " + std::to_string(index));

@@ -38,7 +38,6 @@ class RenderComponent : public Component {
   int MaterialCount() const;
   /// The material of slot index as content gave it, shared with other renderers.
   Material* SharedMaterial(int index = 0);
-  void SetSharedMaterial(Ref<Material> material, int index = 0);
   /// This renderer's own copy of slot index, made from the shared one on first use; changing it changes no one else.
   /// Throws std::out_of_range for a slot the renderer lacks.
   Material& GetMaterial(int index = 0);

@@ -125,6 +125,11 @@ void Device::BindTexture(int unit, unsigned texture) {
   if (unit >= 0 && unit < 8) _state.textures[unit] = texture;
 }
 
+void Device::Programs::Delete() const {
+  if (base) glDeleteProgram(base->name);
+  if (outline) glDeleteProgram(outline->name);
+}
+
 Device::Programs* Device::ProgramsFor(const Shader& shader) {
   if (shader.deviceSlot.device == _id && shader.deviceSlot.index < _programs.size()) {
     Programs* known = _programs[shader.deviceSlot.index].get();
@@ -169,7 +174,7 @@ Device::MeshBuffers& Device::BuffersFor(const Mesh& mesh) {
     const GLsizei stride = sizeof(MeshVertex);
     auto attribute = [&](GLuint location, GLint size, std::size_t offset) {
       glEnableVertexAttribArray(location);
-      glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+      glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, BufferOffset(offset));
     };
     attribute(Position, 3, offsetof(MeshVertex, position));
     attribute(Normal, 3, offsetof(MeshVertex, normal));
@@ -216,36 +221,26 @@ unsigned Device::TextureFor(const Texture* texture, DefaultTexture fallback) {
       break;
     }
   }
-  const GLint filter = texture->Filter() == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
-  const GLint wrap = texture->Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   if (entry == nullptr) {
     entry = &_textures.emplace_back();
     entry->texture = Ref<Texture>(const_cast<Texture*>(texture));
   }
-  if (entry->version == texture->Version() && entry->filter == filter && entry->wrap == wrap) return entry->name;
+  if (entry->version == texture->Version()) return entry->name;
   // Uploads go through unit 0, which the next draw binds again.
   glActiveTexture(GL_TEXTURE0);
   _state.textures[0] = 0;
-  if (entry->version != texture->Version()) {
-    if (entry->name != 0 && entry->width == texture->Width() && entry->height == texture->Height()) {
-      glBindTexture(GL_TEXTURE_2D, entry->name);
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->Width(), texture->Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                      texture->Pixels().data());
-    } else {
-      if (entry->name != 0) glDeleteTextures(1, &entry->name);
-      entry->name = MakeTexture(texture->Width(), texture->Height(), texture->Pixels().data(), filter, wrap);
-      entry->width = texture->Width();
-      entry->height = texture->Height();
-    }
-    entry->version = texture->Version();
+  if (entry->name != 0 && entry->width == texture->Width() && entry->height == texture->Height()) {
+    glBindTexture(GL_TEXTURE_2D, entry->name);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->Width(), texture->Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    texture->Pixels().data());
+  } else {
+    if (entry->name != 0) glDeleteTextures(1, &entry->name);
+    entry->name =
+        MakeTexture(texture->Width(), texture->Height(), texture->Pixels().data(), GL_LINEAR, GL_CLAMP_TO_EDGE);
+    entry->width = texture->Width();
+    entry->height = texture->Height();
   }
-  glBindTexture(GL_TEXTURE_2D, entry->name);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  entry->filter = filter;
-  entry->wrap = wrap;
+  entry->version = texture->Version();
   return entry->name;
 }
 
@@ -343,7 +338,7 @@ void Device::Draw(const DrawItem& item) {
   if (programs == nullptr) return;
   const bool opaque = item.material->blend == BlendMode::Opaque;
   ApplyState(item.material->blend, item.material->cull, opaque);
-  DrawWith(*programs->base, item);
+  DrawWith(programs->Base(), item);
 }
 
 bool Device::DrawOutline(const DrawItem& item) {
@@ -365,7 +360,7 @@ void Device::DrawLines(const std::vector<LineVertex>& lines, const Shader& shade
   Programs* programs = ProgramsFor(shader);
   if (programs == nullptr) return;
   ApplyState(BlendMode::Transparent, CullMode::Off, false);
-  Use(*programs->base);
+  Use(programs->Base());
   glBindVertexArray(_dynamicVao);
   _state.vao = _dynamicVao;
   glBindBuffer(GL_ARRAY_BUFFER, _dynamicBuffer);
@@ -373,10 +368,10 @@ void Device::DrawLines(const std::vector<LineVertex>& lines, const Shader& shade
                GL_STREAM_DRAW);
   glEnableVertexAttribArray(Position);
   glVertexAttribPointer(Position, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex),
-                        reinterpret_cast<const void*>(offsetof(LineVertex, position)));
+                        BufferOffset(offsetof(LineVertex, position)));
   glEnableVertexAttribArray(VertexColor);
   glVertexAttribPointer(VertexColor, 4, GL_FLOAT, GL_FALSE, sizeof(LineVertex),
-                        reinterpret_cast<const void*>(offsetof(LineVertex, color)));
+                        BufferOffset(offsetof(LineVertex, color)));
   glDisableVertexAttribArray(Uv);
   glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(lines.size()));
   if (_stats != nullptr) ++_stats->drawCalls;
@@ -385,8 +380,7 @@ void Device::DrawLines(const std::vector<LineVertex>& lines, const Shader& shade
 void Device::Purge() {
   for (auto& programs : _programs) {
     if (programs && !programs->shader) {
-      if (programs->base) glDeleteProgram(programs->base->name);
-      if (programs->outline) glDeleteProgram(programs->outline->name);
+      programs->Delete();
       programs.reset();
     }
   }

@@ -19,6 +19,11 @@
 
 namespace Engine::Gpu {
 
+/// A byte offset into the bound buffer, in the form the vertex attribute calls take it.
+inline const void* BufferOffset(std::size_t offset) {
+  return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr): the GL API takes it so
+}
+
 /// What every program of one camera's pass shares.
 struct PassUniforms {
   Matrix4 worldToClip{1};
@@ -115,6 +120,11 @@ class Device {
     std::optional<Program> base;
     std::optional<Program> outline;
     bool failed = false;
+
+    /// The base program; set in every entry that has not failed, the only ones ProgramsFor hands out.
+    Program& Base() { return *base; }  // NOLINT(bugprone-unchecked-optional-access): set unless failed, see above
+    /// Deletes the device's programs; the context must be current.
+    void Delete() const;
   };
   struct MeshBuffers {
     Ref<Mesh> mesh;
@@ -132,8 +142,6 @@ class Device {
     unsigned name = 0;
     int width = 0;
     int height = 0;
-    int filter = 0;
-    int wrap = 0;
   };
   struct Targets;
   /// What the context is set to, so that draws change only what differs; -1: not known.

@@ -84,9 +84,7 @@ Device::~Device() {
   if (_abandoned) return;
   if (_targets) _targets->Free();
   for (auto& programs : _programs) {
-    if (!programs) continue;
-    if (programs->base) glDeleteProgram(programs->base->name);
-    if (programs->outline) glDeleteProgram(programs->outline->name);
+    if (programs) programs->Delete();
   }
   for (auto& buffers : _meshes) {
     if (buffers.vao == 0) continue;
@@ -171,13 +169,14 @@ void Device::Blit(const RenderImage& source, const RenderImage& destination, con
   glViewport(0, 0, destination.Width(), destination.Height());
   glDisable(GL_DEPTH_TEST);
   ApplyState(BlendMode::Opaque, CullMode::Off, false);
-  Use(*programs->base);
+  Program& program = programs->Base();
+  Use(program);
   static const Material none;
-  SetProperties(*programs->base, material != nullptr && shader != copy ? *material : none, nullptr, source._texture,
+  SetProperties(program, material != nullptr && shader != copy ? *material : none, nullptr, source._texture,
                 "_MainTex");
-  if (programs->base->depthTexture >= 0) {
+  if (program.depthTexture >= 0) {
     const unsigned depth = _targets->effectSource.depthTexture;
-    BindTexture(programs->base->depthTexture, depth != 0 ? depth : _white);
+    BindTexture(program.depthTexture, depth != 0 ? depth : _white);
   }
   glBindVertexArray(_emptyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);  // one triangle that covers the screen, made in the vertex shader
@@ -197,7 +196,7 @@ void Device::DrawUi(const std::vector<const UiDrawList*>& lists, glm::vec2 scree
   if (lists.empty()) return;
   Programs* programs = ProgramsFor(shader);
   if (programs == nullptr) return;
-  Program& program = *programs->base;
+  Program& program = programs->Base();
   glBindFramebuffer(GL_FRAMEBUFFER, _targets->frame.framebuffer);
   glViewport(0, 0, _size.x, _size.y);
   glDisable(GL_DEPTH_TEST);
@@ -222,14 +221,11 @@ void Device::DrawUi(const std::vector<const UiDrawList*>& lists, glm::vec2 scree
   glBindVertexArray(_dynamicVao);
   glBindBuffer(GL_ARRAY_BUFFER, _dynamicBuffer);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                        reinterpret_cast<const void*>(offsetof(UiVertex, position)));
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), BufferOffset(offsetof(UiVertex, position)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                        reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), BufferOffset(offsetof(UiVertex, uv)));
   glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                        reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), BufferOffset(offsetof(UiVertex, color)));
   const glm::vec2 scale = glm::vec2(_size) / screen;
   for (const UiDrawList* list : lists) {
     for (const UiBatch& batch : list->batches) {

@@ -107,9 +107,10 @@ Light* Renderer::MainLight() const {
   return nullptr;
 }
 
-Shader* Renderer::BuiltInShader(std::string_view path) {
+template <typename T>
+T* Renderer::BuiltIn(std::string_view path) {
   try {
-    return _app->GetAssets().Load<Shader>(path).Get();
+    return _app->GetAssets().Load<T>(path).Get();
   } catch (const std::exception& error) {
     if (std::find(_missing.begin(), _missing.end(), path) == _missing.end()) {
       _missing.emplace_back(path);
@@ -119,17 +120,9 @@ Shader* Renderer::BuiltInShader(std::string_view path) {
   }
 }
 
-Material* Renderer::BuiltInMaterial(std::string_view path) {
-  try {
-    return _app->GetAssets().Load<Material>(path).Get();
-  } catch (const std::exception& error) {
-    if (std::find(_missing.begin(), _missing.end(), path) == _missing.end()) {
-      _missing.emplace_back(path);
-      Log::Error("The renderer cannot draw without {}: {}", path, error.what());
-    }
-    return nullptr;
-  }
-}
+Shader* Renderer::BuiltInShader(std::string_view path) { return BuiltIn<Shader>(path); }
+
+Material* Renderer::BuiltInMaterial(std::string_view path) { return BuiltIn<Material>(path); }
 
 void Renderer::Draw() {
   for (const auto& group : std::vector<Ref<CullingGroup>>(_cullingGroups)) {
@@ -279,6 +272,7 @@ void Renderer::DrawFrame(RenderSurface& surface) {
   device.ResolveFrame();
 
   std::vector<const UiDrawList*> ui;
+  ui.reserve(_ui.size());
   for (const auto& list : _ui) ui.push_back(&list);
   std::stable_sort(ui.begin(), ui.end(),
                    [](const UiDrawList* a, const UiDrawList* b) { return a->sortingOrder < b->sortingOrder; });

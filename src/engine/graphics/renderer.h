@@ -57,7 +57,6 @@ class Renderer final : public Object {
 
   /// Smooth edges by drawing 4 samples a pixel; on by default.
   void SetMultisampling(bool enabled) { _multisampling = enabled; }
-  bool Multisampling() const { return _multisampling; }
 
   /// Saves the next frame drawn as a PNG of the game's screen (bars left out); headless, that frame is drawn
   /// offscreen at the game screen's size. Failures are logged as errors.
@@ -98,6 +97,8 @@ class Renderer final : public Object {
   void DrawFrame(RenderSurface& surface);
   void Capture(const std::filesystem::path& file);
   void EnsureDevice(RenderSurface& surface);
+  template <typename T>
+  T* BuiltIn(std::string_view path);
 
   Application* _app;
   Ref<RenderSurface> _surface;

@@ -16,7 +16,7 @@ Vector2 SpriteRenderer::Size() const {
 
 Matrix4 SpriteRenderer::QuadToWorld() const {
   const Vector2 size = Size();
-  return glm::scale(GetTransform().LocalToWorld(), Vector3(flipX ? -size.x : size.x, flipY ? -size.y : size.y, 1));
+  return glm::scale(GetTransform().LocalToWorld(), Vector3(size.x, size.y, 1));
 }
 
 Bounds SpriteRenderer::WorldBounds() const {

@@ -1,6 +1,6 @@
 #pragma once
-/// SpriteRenderer: an image standing in the world on its object's XY plane, facing -Z, tinted and flipped, sized by
-/// its pixels per world unit and drawn blended.
+/// SpriteRenderer: an image standing in the world on its object's XY plane, facing -Z, tinted, sized by its pixels
+/// per world unit and drawn blended.
 #include "engine/graphics/color_field.h"
 #include "engine/graphics/render_component.h"
 #include "engine/graphics/texture.h"
@@ -13,15 +13,11 @@ class SpriteRenderer : public RenderComponent {
     type.Base<RenderComponent>()
         .Field("sprite", &SpriteRenderer::sprite)
         .Field("color", &SpriteRenderer::color)
-        .Field("flipX", &SpriteRenderer::flipX)
-        .Field("flipY", &SpriteRenderer::flipY)
         .Field("pixelsPerUnit", &SpriteRenderer::pixelsPerUnit);
   }
 
   Ref<Texture> sprite;  ///< Empty: nothing is drawn.
   Color color = Color::White;
-  bool flipX = false;
-  bool flipY = false;
   float pixelsPerUnit = 100;
 
   /// World units across and up, before the object's scale.

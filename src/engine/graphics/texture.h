@@ -7,9 +7,6 @@
 
 namespace Engine {
 
-enum class TextureFilter { Linear, Nearest };
-enum class TextureWrap { Clamp, Repeat };
-
 class Texture : public Asset {
  public:
   Texture() = default;
@@ -24,11 +21,6 @@ class Texture : public Asset {
   /// Writes into the pixels in place (a font atlas growing); marks the texture changed.
   std::vector<std::uint8_t>& EditPixels();
 
-  TextureFilter Filter() const { return _filter; }
-  void SetFilter(TextureFilter filter) { _filter = filter; }
-  TextureWrap Wrap() const { return _wrap; }
-  void SetWrap(TextureWrap wrap) { _wrap = wrap; }
-
   /// Bumped at every change, so the device knows when its copy is stale.
   std::uint64_t Version() const { return _version; }
 
@@ -36,8 +28,6 @@ class Texture : public Asset {
   int _width = 0;
   int _height = 0;
   std::vector<std::uint8_t> _pixels;
-  TextureFilter _filter = TextureFilter::Linear;
-  TextureWrap _wrap = TextureWrap::Clamp;
   std::uint64_t _version = 1;
 };
 

@@ -20,25 +20,6 @@ std::uint64_t SeedOrClock(std::uint64_t seed) {
 }
 }  // namespace
 
-Layers::Layers() : _names(32) {
-  _names[0] = "Default";
-  _names[1] = "TransparentFX";
-  _names[2] = "Ignore Raycast";
-  _names[4] = "Water";
-  _names[5] = "UI";
-}
-
-int Layers::NameToLayer(std::string_view name) const {
-  for (std::size_t i = 0; i < _names.size(); ++i) {
-    if (!_names[i].empty() && _names[i] == name) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-const std::string& Layers::LayerToName(int layer) const { return _names.at(static_cast<std::size_t>(layer)); }
-
-void Layers::SetName(int layer, std::string name) { _names.at(static_cast<std::size_t>(layer)) = std::move(name); }
-
 Application::Application(ApplicationOptions options)
     : _options(std::move(options)),
       _simulatedClock(_options.clock == nullptr ? std::make_unique<SimulatedClock>() : nullptr),
@@ -87,8 +68,6 @@ Application& Application::Current() {
   if (current == nullptr) throw std::logic_error("There is no Application");
   return *current;
 }
-
-bool Application::HasCurrent() { return current != nullptr; }
 
 void Application::AtStage(Stage stage, const Object& owner, std::function<void()> action) {
   _stageActions.push_back(

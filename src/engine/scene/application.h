@@ -17,6 +17,7 @@
 #include "engine/device/pointer.h"
 #include "engine/device/preferences.h"
 #include "engine/device/record_store.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/type.h"
 
@@ -64,19 +65,6 @@ class SceneListener {
   virtual void SceneUnloading(Scene& scene) = 0;
 };
 
-/// Named layers 0 to 31.
-class Layers {
- public:
-  Layers();
-  /// -1 for a name that no layer has.
-  int NameToLayer(std::string_view name) const;
-  const std::string& LayerToName(int layer) const;
-  void SetName(int layer, std::string name);
-
- private:
-  std::vector<std::string> _names;
-};
-
 class Application {
  public:
   explicit Application(ApplicationOptions options = {});
@@ -86,7 +74,6 @@ class Application {
 
   /// The application alive now; throws std::logic_error when there is none.
   static Application& Current();
-  static bool HasCurrent();
 
   const ApplicationOptions& Options() const { return _options; }
   Time& GetTime() { return _time; }
@@ -99,7 +86,7 @@ class Application {
   RecordStore& Records() { return *_records; }
   DeviceServices& Device() { return *_device; }
   /// What the stored data is written through.
-  FileSystem& Files() { return _options.fileSystem != nullptr ? *_options.fileSystem : DefaultFileSystem(); }
+  FileSystem& Files() const { return _options.fileSystem != nullptr ? *_options.fileSystem : DefaultFileSystem(); }
   Pointer& GetPointer() { return _pointer; }
   Assets& GetAssets() { return *_assets; }
   SceneManager& Scenes() { return *_scenes; }
@@ -153,8 +140,8 @@ class Application {
   void RunStage(Stage stage);
   void RunQuit();
   Scene& SceneFor(SceneObject* parent);
-  /// A whole copy of original in target, made out of play.
-  SceneObject& Copy(const SceneObject& original, Scene& target, SceneObject* parent);
+  /// A whole copy of original in into, made out of play.
+  SceneObject& Copy(const SceneObject& original, Scene& into, SceneObject* parent);
   /// Tells the listeners about a new hierarchy, then wakes it, if its scene is in play.
   void EnterPlay(Scene& scene, SceneObject& root);
 

@@ -218,9 +218,8 @@ std::unique_ptr<Asset> Assets::LoadData(std::string_view path, std::string_view 
   std::unique_ptr<Asset> made;
   if (type != nullptr) {
     std::unique_ptr<Object> object = type->Create();
-    if (auto* asset = dynamic_cast<Asset*>(object.get())) {
-      object.release();
-      made.reset(asset);
+    if (dynamic_cast<Asset*>(object.get()) != nullptr) {
+      made.reset(static_cast<Asset*>(object.release()));
       made->_path = std::string(path);
       loader.FillAsset(*type, *made, document);
     } else {
@@ -353,7 +352,9 @@ std::vector<std::string> Assets::Check() {
   }
   // Every other file is an asset: templates, data, materials, clips, and the kinds the loaders know.
   for (const fs::path& file : FilesBelow(_folder)) {
-    const auto [path, extension] = split(file);
+    const auto parts = split(file);
+    const std::string& path = parts.first;
+    const std::string& extension = parts.second;
     if (path == "build" || path.starts_with("scenes/")) continue;
     const bool loaded =
         extension == jsonExtension ||

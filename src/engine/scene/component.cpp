@@ -35,8 +35,7 @@ ScheduleHandle Component::StartRoutine(Routine routine) {
   return App().GetScheduler().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(ScheduleHandle handle) { App().GetScheduler().Stop(handle); }
-void Component::StopAllRoutines() { App().GetScheduler().StopAll(*this); }
+void Component::StopRoutine(ScheduleHandle handle) const { App().GetScheduler().Stop(handle); }
 
 void Component::Invoke(std::string_view action, float delay) {
   if (GetType().FindAction(action) == nullptr) {

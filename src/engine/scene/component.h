@@ -45,8 +45,7 @@ class Component : public Object {
 
   // Routines end when this component is destroyed or its object is deactivated.
   ScheduleHandle StartRoutine(Routine routine);
-  void StopRoutine(ScheduleHandle handle);
-  void StopAllRoutines();
+  void StopRoutine(ScheduleHandle handle) const;
 
   /// Calls the action named action (see Type::Action) after delay seconds of game time.
   void Invoke(std::string_view action, float delay);

@@ -99,7 +99,8 @@ void ContentLoader::BuildScene(const Value& document, Scene& scene) {
   });
 }
 
-SceneObject* ContentLoader::BuildTemplate(const Value& document, Scene& scene, std::string defaultName, Asset& self) {
+SceneObject* ContentLoader::BuildTemplate(const Value& document, Scene& scene, const std::string& defaultName,
+                                          Asset& self) {
   Scope& scope = _scopes.front();
   scope.scene = &scene;
   scope.templateFile = true;
@@ -165,7 +166,9 @@ SceneObject* ContentLoader::BuildEntry(const Value& entry, Scene& scene, SceneOb
 }
 
 void ContentLoader::BuildPlain(const Value& entry, SceneObject& object, const std::string& path, int depth) {
-  for (const auto& [key, value] : entry.Members()) {
+  for (const auto& member : entry.Members()) {
+    const std::string& key = member.first;
+    const Value& value = member.second;
     Guard([&] {
       _place.object = path;
       _place.part.clear();
@@ -218,7 +221,9 @@ SceneObject* ContentLoader::BuildInstance(const Value& entry, Scene& scene, Scen
 
   const std::string rootPath = JoinPath(parentPath, name);
   const Value* overrides = nullptr;
-  for (const auto& [key, value] : entry.Members()) {
+  for (const auto& member : entry.Members()) {
+    const std::string& key = member.first;
+    const Value& value = member.second;
     Guard([&] {
       _place.object = rootPath;
       _place.part.clear();
@@ -314,7 +319,9 @@ void ContentLoader::BuildChildren(const Value& list, SceneObject& object, const 
 
 void ContentLoader::QueueOverrides(const Value& set, SceneObject& root, const std::string& path) {
   if (!set.IsObject()) Fail("an object of \"Child/Path/ComponentType\": {field: value}");
-  for (const auto& [key, fields] : set.Members()) {
+  for (const auto& member : set.Members()) {
+    const std::string& key = member.first;
+    const Value& fields = member.second;
     Guard([&] {
       _place.object = path;
       _place.field.clear();
@@ -339,7 +346,9 @@ void ContentLoader::QueueOverrides(const Value& set, SceneObject& root, const st
 
 void ContentLoader::FillFields(const Fill& fill) {
   _scope = fill.scope;
-  for (const auto& [key, value] : fill.members->Members()) {
+  for (const auto& member : fill.members->Members()) {
+    const std::string& key = member.first;
+    const Value& value = member.second;
     Guard([&] {
       _place = fill.place;
       _place.field = key;

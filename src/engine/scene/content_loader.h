@@ -27,7 +27,7 @@ class ContentLoader final : public LoadContext {
   void BuildScene(const Value& document, Scene& scene);
   /// Makes a template document's one entry as a root of scene; nullptr when it could not be made. References
   /// to self from within the file are set to it.
-  SceneObject* BuildTemplate(const Value& document, Scene& scene, std::string defaultName, Asset& self);
+  SceneObject* BuildTemplate(const Value& document, Scene& scene, const std::string& defaultName, Asset& self);
   /// The registered asset type a data asset document names in "type"; nullptr after a fault.
   const TypeInfo* AssetType(const Value& document);
   /// Queues the fields of a data asset document (every member but "type").

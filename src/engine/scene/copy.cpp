@@ -1,6 +1,7 @@
 // Copying live objects and templates: every object and component is made first, then fields are copied and
 // references into the copied hierarchy are pointed at the copies.
 #include <algorithm>
+#include <ranges>
 #include <vector>
 
 #include "engine/core/guard.h"
@@ -76,8 +77,8 @@ SceneObject& Application::Copy(const SceneObject& original, Scene& into, SceneOb
         components.push_back({component.get(), &made});
       }
       // Children keep their order: push them last first.
-      for (auto child = source._children.rbegin(); child != source._children.rend(); ++child) {
-        if (!(*child)->_destroying) stack.push_back({child->get(), &copy});
+      for (const auto& child : std::views::reverse(source._children)) {
+        if (!child->_destroying) stack.push_back({child.get(), &copy});
       }
     }
     map.Seal();

@@ -19,8 +19,6 @@ class Scene final : public Object {
   /// The position in the build list, or -1 for a scene that is not in it.
   int BuildIndex() const { return _buildIndex; }
   Application& App() const { return *_app; }
-  /// Loaded and not yet unloading.
-  bool IsLoaded() const { return _loaded; }
 
   std::vector<SceneObject*> RootObjects() const;
   /// The root object at a path of names ("Player/Body"), or nullptr.

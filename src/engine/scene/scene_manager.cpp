@@ -164,7 +164,6 @@ void SceneManager::Unload(Scene& scene) {
   _app->GetWorld().DestroyAll(scene);
   scene._loaded = false;
   scene._inPlay = false;
-  sceneUnloaded.Raise(scene);
   if (_active == &scene) {
     _active = nullptr;
     for (auto& other : _scenes) {

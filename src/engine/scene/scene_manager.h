@@ -70,7 +70,6 @@ class SceneManager {
   Scene* SceneAt(int buildIndex) const;
 
   Event<Scene&, LoadSceneMode> sceneLoaded;
-  Event<Scene&> sceneUnloaded;
 
   // Driven by the application's frame loop.
   void AdvanceLoads();  ///< After input: reads pending asynchronous scenes.

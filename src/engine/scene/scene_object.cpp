@@ -116,9 +116,10 @@ std::string SceneObject::DebugName() const { return _scene->Name() + ":" + Path(
 Component& SceneObject::AddComponent(const TypeInfo& type) {
   if (type.Kind() != TypeKind::Component) throw std::invalid_argument(type.Name() + " is not a component type");
   std::unique_ptr<Object> made = type.Create();
-  auto* component = dynamic_cast<Component*>(made.get());
-  if (component == nullptr) throw std::invalid_argument(type.Name() + " cannot be made: it is abstract");
-  made.release();
+  if (dynamic_cast<Component*>(made.get()) == nullptr) {
+    throw std::invalid_argument(type.Name() + " cannot be made: it is abstract");
+  }
+  auto* component = static_cast<Component*>(made.release());
   component->_owner = this;
   component->_type = &type;
   _components.emplace_back(component);

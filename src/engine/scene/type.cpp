@@ -39,6 +39,7 @@ const TypeInfo& TypeRegistry::Get(std::type_index id) const {
 
 std::vector<std::string> TypeRegistry::Names() const {
   std::vector<std::string> names;
+  names.reserve(_byName.size());
   for (const auto& [name, info] : _byName) names.push_back(name);
   return names;
 }

@@ -66,7 +66,6 @@ class TypeInfo {
 
   const std::vector<FieldInfo>& Fields() const { return _fields; }
   const std::vector<InjectInfo>& Injections() const { return _injections; }
-  const std::vector<ActionInfo>& Actions() const { return _actions; }
   const FieldInfo* FindField(std::string_view name) const;
   const ActionInfo* FindAction(std::string_view name) const;
 
@@ -129,8 +128,6 @@ class Type {
   /// Takes over everything that base B describes: its fields, injections, actions and order.
   template <typename B>
   Type& Base();
-
-  TypeRegistry& Registry() const { return *_registry; }
 
  private:
   TypeInfo* _info;

@@ -344,7 +344,7 @@ struct InjectParameter {
       return service;
     } else {
       if (service == nullptr) throw std::logic_error("No service for a parameter of " + TypeName<Service>());
-      return static_cast<Service&>(*service);
+      return *service;
     }
   }
 };

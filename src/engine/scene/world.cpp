@@ -345,6 +345,7 @@ void World::DestroyNow(SceneObject& object) {
 
 void World::DestroyAll(Scene& scene) {
   std::vector<Ref<SceneObject>> roots;
+  roots.reserve(scene._roots.size());
   for (auto& root : scene._roots) roots.emplace_back(root.get());
   for (auto& root : roots) {
     if (root) Finish(*root);

@@ -40,7 +40,9 @@ struct EnumNames<Alignment> {
 /// The fractions across (x) and up (y) that an alignment stands for: UpperLeft is (0, 1), LowerRight (1, 0).
 inline Vector2 AlignmentFraction(Alignment alignment) {
   const int index = static_cast<int>(alignment);
-  return Vector2(static_cast<float>(index % 3) * 0.5f, 1 - static_cast<float>(index / 3) * 0.5f);
+  const int column = index % 3;
+  const int row = index / 3;
+  return Vector2(static_cast<float>(column) * 0.5f, 1 - static_cast<float>(row) * 0.5f);
 }
 
 }  // namespace Engine

@@ -122,8 +122,9 @@ const Font::Glyph& Font::GlyphOf(char32_t character) {
   const auto left = static_cast<int>(pixels.min.x);
   const auto top = static_cast<int>(pixels.min.y);
   for (int y = 0; y < rows; ++y) {
-    const unsigned char* row =
-        bitmap.pitch >= 0 ? bitmap.buffer + y * bitmap.pitch : bitmap.buffer + (rows - 1 - y) * -bitmap.pitch;
+    const unsigned char* row = bitmap.pitch >= 0
+                                   ? bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch
+                                   : bitmap.buffer + static_cast<std::ptrdiff_t>(rows - 1 - y) * -bitmap.pitch;
     for (int x = 0; x < width; ++x) {
       const std::size_t at = (static_cast<std::size_t>(top + y) * atlasWidth + static_cast<std::size_t>(left + x)) * 4;
       rgba[at] = rgba[at + 1] = rgba[at + 2] = 255;

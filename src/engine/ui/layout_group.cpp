@@ -46,7 +46,7 @@ void LayoutGroup::Arrange(const Rect& rect) {
   float cursor = main == 0 ? inner.min.x + (inner.size.x - total) * fraction.x
                            : inner.Max().y - (inner.size.y - total) * (1 - fraction.y);
   for (std::size_t i = 0; i < children.size(); ++i) {
-    const Vector2 size = sizes[i];
+    const Vector2& size = sizes[i];
     Vector2 min;
     min[cross] = inner.min[cross] + (inner.size[cross] - size[cross]) * fraction[cross];
     if (main == 0) {

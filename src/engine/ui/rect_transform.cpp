@@ -43,8 +43,6 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
 
 Vector2 RectTransform::Size() const { return AnchoredSize(ParentRect()); }
 
-void RectTransform::SetSize(Vector2 size) { sizeDelta = size - ParentRect().size * (anchorMax - anchorMin); }
-
 Rect RectTransform::LocalRect() const {
   const Vector2 size = Size();
   return Rect{-pivot * size, size};

@@ -27,7 +27,6 @@ class RectTransform : public Component {
   void SetAnchoredPosition(Vector2 position);
   /// In canvas units; sets sizeDelta so that the anchors give this size in the parent as it is now.
   Vector2 Size() const;
-  void SetSize(Vector2 size);
   /// The size the anchors give in a parent of this rectangle.
   Vector2 SizeIn(const Rect& parentRect) const { return AnchoredSize(parentRect); }
   /// This rectangle in the object's own space (origin at the pivot), in canvas units.

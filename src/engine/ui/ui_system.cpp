@@ -1,6 +1,7 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
@@ -50,20 +51,20 @@ std::vector<Canvas*> UiSystem::Canvases() const {
   return roots;
 }
 
-void UiSystem::UpdateLayout() {
+void UiSystem::UpdateLayout() const {
   for (Canvas* canvas : Canvases()) canvas->UpdateLayout();
 }
 
-std::optional<UiElement> UiSystem::ElementAt(Vector2 screenPoint) {
+std::optional<UiElement> UiSystem::ElementAt(Vector2 screenPoint) const {
   UpdateLayout();
   const std::vector<Canvas*> canvases = Canvases();
-  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-    if (!(*canvas)->IsScreenSpaceRoot()) continue;
-    const std::vector<UiElement> elements = (*canvas)->Elements();
-    for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
-      if (!element->graphic->raycastTarget || !element->blocksRaycasts) continue;
-      const std::optional<Vector2> local = ToLocal(element->toWorld, screenPoint);
-      if (local && element->rect.Contains(*local)) return *element;
+  for (const Canvas* canvas : std::views::reverse(canvases)) {
+    if (!canvas->IsScreenSpaceRoot()) continue;
+    const std::vector<UiElement> elements = canvas->Elements();
+    for (const UiElement& element : std::views::reverse(elements)) {
+      if (!element.graphic->raycastTarget || !element.blocksRaycasts) continue;
+      const std::optional<Vector2> local = ToLocal(element.toWorld, screenPoint);
+      if (local && element.rect.Contains(*local)) return element;
     }
   }
   return std::nullopt;
@@ -74,7 +75,7 @@ bool UiSystem::IsPointerOverUi() {
   return element && element->interactable;
 }
 
-Button* UiSystem::ButtonAt(Vector2 screenPoint) {
+Button* UiSystem::ButtonAt(Vector2 screenPoint) const {
   const std::optional<UiElement> element = ElementAt(screenPoint);
   if (!element || !element->interactable) return nullptr;
   for (SceneObject* object = &element->graphic->GetSceneObject(); object != nullptr; object = object->Parent()) {
@@ -139,7 +140,7 @@ std::vector<UiDrawList> UiSystem::BuildDrawLists() {
   if (const Camera* camera = Camera::Main(*_app)) {
     // Used within this call only.
     projection = [camera](const Vector3& world) -> std::optional<Vector3> {
-      const Vector3 screen = camera->WorldToScreenPoint(world);
+      Vector3 screen = camera->WorldToScreenPoint(world);
       if (!(screen.z > 0)) return std::nullopt;
       return screen;
     };

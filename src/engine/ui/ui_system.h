@@ -26,12 +26,12 @@ class UiSystem final : public Object {
   /// Enabled root canvases in drawing order (Canvas::DrawOrder), equal ones in the order they were enabled.
   std::vector<Canvas*> Canvases() const;
 
-  void UpdateLayout();
+  void UpdateLayout() const;
   /// Whether an element that takes the pointer lies under it now: a raycast target that its groups let block the
   /// pointer and leave interactable, on a screen-space canvas. World-space canvases never count.
   bool IsPointerOverUi();
   /// The topmost element of a screen-space canvas that blocks the pointer at a screen point (pixels), if any.
-  std::optional<UiElement> ElementAt(Vector2 screenPoint);
+  std::optional<UiElement> ElementAt(Vector2 screenPoint) const;
 
   /// Every enabled root canvas's triangles, in drawing order. World-space canvases are seen through the main
   /// camera, and left out while there is none.
@@ -48,7 +48,7 @@ class UiSystem final : public Object {
   void Submit();
   void Press(Vector2 screenPoint);
   void Release(Vector2 screenPoint);
-  Button* ButtonAt(Vector2 screenPoint);
+  Button* ButtonAt(Vector2 screenPoint) const;
 
   Application* _app;
   std::vector<Ref<Canvas>> _canvases;

@@ -16,7 +16,7 @@ class FramePacer {
   Clock::time_point Next(int framesPerSecond, Clock::time_point now);
 
  private:
-  Clock::time_point _due{};
+  Clock::time_point _due;
   int _rate = 0;
 };
 

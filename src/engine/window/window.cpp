@@ -29,7 +29,7 @@ glm::ivec2 FitDesktop() {
 
 }  // namespace
 
-Window::Window(WindowOptions options) {
+Window::Window(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   // One pointer: touches do not also arrive as mouse events, nor the mouse as touches.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -32,7 +32,7 @@ struct WindowOptions {
 class Window final : public RenderSurface {
  public:
   /// Throws WindowError when there is no display or no OpenGL ES 3 context.
-  explicit Window(WindowOptions options = {});
+  explicit Window(const WindowOptions& options = {});
   ~Window() override;
 
   glm::ivec2 DrawableSize() const override;

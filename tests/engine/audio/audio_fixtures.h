@@ -28,8 +28,8 @@ inline void WriteBytes(const std::filesystem::path& file, const std::string& byt
 }
 
 /// A mono sine tone: frequency hertz for each of its parts of seconds in turn.
-inline std::unique_ptr<Engine::AudioClip> Tone(std::vector<double> frequencies, double seconds, float amplitude = 1,
-                                               int rate = 48000) {
+inline std::unique_ptr<Engine::AudioClip> Tone(const std::vector<double>& frequencies, double seconds,
+                                               float amplitude = 1, int rate = 48000) {
   std::vector<float> samples;
   double phase = 0;
   for (double frequency : frequencies) {

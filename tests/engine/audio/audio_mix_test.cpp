@@ -43,7 +43,7 @@ class AudioMixTest : public ::testing::Test {
   std::vector<float> Hear(double seconds) {
     constexpr int late = rate / 200;
     std::vector<float> mix = audio().RenderLoopback(late + static_cast<int>(seconds * rate));
-    mix.erase(mix.begin(), mix.begin() + 2 * late);
+    mix.erase(mix.begin(), mix.begin() + std::ptrdiff_t{2} * late);
     return mix;
   }
 

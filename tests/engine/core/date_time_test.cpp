@@ -71,6 +71,10 @@ TEST_F(FixedClock, NowComesFromTheClock) {
   EXPECT_EQ(local.ToIso8601(), "2026-12-18T10:42:11.1234567+01:00");
   reading.utcTicks += 90 * DateTime::TicksPerSecond;
   EXPECT_DOUBLE_EQ(DateTime::UtcNow() - utc, 90);
+  // A clock set before the calendar's start is refused with a reason, not an empty value read.
+  reading = {-1, 0};
+  EXPECT_THROW(DateTime::UtcNow(), std::out_of_range);
+  EXPECT_THROW(DateTime::Now(), std::out_of_range);
 }
 
 TEST(DateTime, SystemClockIsBackWhenNoneIsSet) {
@@ -111,12 +115,6 @@ TEST(DateTime, InvariantText) {
   const DateTime stamp(2026, 12, 18, 9, 42, 11, 999);
   EXPECT_EQ(stamp.ToInvariantText(), "12/18/2026 09:42:11");
   EXPECT_EQ(DateTime(2026, 1, 5, 17, 3, 0).ToInvariantText(), "01/05/2026 17:03:00");
-  const auto back = DateTime::ParseInvariantText("12/18/2026 09:42:11");
-  ASSERT_TRUE(back.has_value());
-  EXPECT_EQ(*back, DateTime(2026, 12, 18, 9, 42, 11));
-  for (const char* bad : {"18/12/2026 09:42:11", "12/18/2026 9:42:11", "12/18/2026 09:42:11 ", "12-18-2026 09:42:11"}) {
-    EXPECT_EQ(DateTime::ParseInvariantText(bad), std::nullopt) << bad;
-  }
 }
 
 }  // namespace

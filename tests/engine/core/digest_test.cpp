@@ -46,13 +46,12 @@ TEST(Digest, HmacMd5) {
       {AllByteValues(), "57b02efa7de49e90318aa3bb7d84b600", "V7Au+n3knpAxiqO7fYS2AA=="},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(HmacMd5Hex(key, c.data), c.hex);
-    EXPECT_EQ(HmacMd5Base64(key, c.data), c.base64);
     EXPECT_EQ(ToHex(HmacMd5(key, c.data)), c.hex);
+    EXPECT_EQ(Base64Encode(HmacMd5(key, c.data)), c.base64);
   }
-  EXPECT_EQ(HmacMd5Hex(key, {}, LetterCase::Upper), "DEFE0806E4EDF12F6FBD455023BC9DB4");
+  EXPECT_EQ(ToHex(HmacMd5(key, {}), LetterCase::Upper), "DEFE0806E4EDF12F6FBD455023BC9DB4");
   // A key longer than the block is hashed first.
-  EXPECT_EQ(HmacMd5Hex(AsBytes(std::string(100, 'k')), AsBytes("data")), "38a034384b6cbf08275f34dc859e6d6b");
+  EXPECT_EQ(ToHex(HmacMd5(AsBytes(std::string(100, 'k')), AsBytes("data"))), "38a034384b6cbf08275f34dc859e6d6b");
 }
 
 TEST(Digest, Base64RoundTrips) {

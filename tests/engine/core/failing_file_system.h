@@ -2,6 +2,7 @@
 /// The real file system with one chosen operation failing, to show what its callers do about a failure.
 #include <optional>
 #include <system_error>
+#include <tuple>
 
 #include "engine/core/files.h"
 
@@ -25,7 +26,7 @@ class FailingFileSystem : public Engine::PosixFileSystem {
   std::error_code Write(int descriptor, std::string_view bytes) override {
     // Half the bytes reach the file first, as when a disk fills up.
     if (Fails(Operation::Write)) {
-      PosixFileSystem::Write(descriptor, bytes.substr(0, bytes.size() / 2));
+      std::ignore = PosixFileSystem::Write(descriptor, bytes.substr(0, bytes.size() / 2));
       return Error();
     }
     return PosixFileSystem::Write(descriptor, bytes);

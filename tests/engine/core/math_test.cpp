@@ -46,14 +46,9 @@ TEST(MathScalar, WrappingAndAngles) {
       {Math::DeltaAngle(350, 10), 20},
       {Math::DeltaAngle(10, 350), -20},
       {Math::DeltaAngle(0, 540), 180},
-      {Math::MoveTowardsAngle(350, 10, 5), 355},
-      {Math::MoveTowardsAngle(350, 10, 30), 10},
       {Math::MoveTowards(0, 10, 3), 3},
       {Math::MoveTowards(0, -10, 3), -3},
       {Math::MoveTowards(9, 10, 3), 10},
-      {Math::InverseLerp(10, 20, 15), 0.5f},
-      {Math::InverseLerp(10, 20, 30), 1},
-      {Math::InverseLerp(5, 5, 5), 0},
       {Math::Lerp(0, 10, 1.5f), 10},
       {Math::Lerp(0, 10, -1), 0},
       {Math::LerpUnclamped(0, 10, 1.5f), 15},
@@ -63,43 +58,6 @@ TEST(MathScalar, WrappingAndAngles) {
       {Math::Sign(-0.5f), -1},
   };
   for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_NEAR(cases[i].got, cases[i].expected, 1e-4f) << "case " << i;
-}
-
-TEST(MathScalar, ApproximatelyIsRelative) {
-  EXPECT_TRUE(Math::Approximately(1.0f, 1.0f + 1e-7f));
-  EXPECT_FALSE(Math::Approximately(1.0f, 1.001f));
-  EXPECT_TRUE(Math::Approximately(1e6f, 1e6f + 0.5f));
-  EXPECT_FALSE(Math::Approximately(0.0f, 1e-30f));
-}
-
-TEST(MathScalar, SmoothDampArrivesWithoutOvershoot) {
-  float velocity = 0;
-  float value = 0;
-  float previous = value;
-  for (int frame = 0; frame < 120; ++frame) {
-    value = Math::SmoothDamp(value, 10, velocity, 0.3f, 1.0f / 60);
-    EXPECT_GE(value, previous);
-    EXPECT_LE(value, 10);
-    previous = value;
-  }
-  EXPECT_NEAR(value, 10, 0.01f);
-
-  // A frame of no time changes nothing and must not divide by it.
-  velocity = 2;
-  EXPECT_EQ(Math::SmoothDamp(3, 10, velocity, 0.3f, 0), 3);
-  EXPECT_EQ(velocity, 2);
-
-  velocity = 0;
-  const float limited = Math::SmoothDamp(0, 100, velocity, 1, 0.1f, 5);
-  EXPECT_LE(limited, 5 * 0.1f + 1e-4f);
-
-  Vector3 velocity3(0);
-  Vector3 position(0);
-  for (int frame = 0; frame < 300; ++frame)
-    position = Math::SmoothDamp(position, Vector3(3, 0, 4), velocity3, 0.2f, 0.02f);
-  ExpectNear(position, Vector3(3, 0, 4), 1e-3f);
-  const Vector3 still = Math::SmoothDamp(position, Vector3(9), velocity3, 0.2f, 0);
-  EXPECT_TRUE(std::isfinite(still.x) && std::isfinite(velocity3.x));
 }
 
 TEST(MathVector, NormalizingTinyVectorsGivesZero) {
@@ -118,9 +76,6 @@ TEST(MathVector, Helpers) {
   EXPECT_NEAR(Math::Angle(Vector2(1, 0), Vector2(1, 1)), 45, 1e-4f);
   ExpectNear(Math::ProjectOnPlane(Vector3(1, 2, 3), Vector3(0, 5, 0)), Vector3(1, 0, 3));
   ExpectNear(Math::ProjectOnPlane(Vector3(1, 2, 3), Vector3(0)), Vector3(1, 2, 3));
-  ExpectNear(Math::Reflect(Vector3(1, -1, 0), Up), Vector3(1, 1, 0));
-  ExpectNear(Math::ClampMagnitude(Vector3(3, 0, 4), 1), Vector3(0.6f, 0, 0.8f));
-  ExpectNear(Math::ClampMagnitude(Vector3(0.3f, 0, 0.4f), 1), Vector3(0.3f, 0, 0.4f));
   ExpectNear(Math::Cross(Up, Forward), Right);
   EXPECT_NEAR(Math::Distance(Vector3(1, 1, 1), Vector3(4, 5, 1)), 5, 1e-5f);
   ExpectNear(Math::Lerp(Vector3(0, 3, 0), Vector3(0, -3, 0), 2), Vector3(0, -3, 0));
@@ -132,7 +87,6 @@ TEST(MathColor, LerpClampsAndConstantsAreOpaque) {
   EXPECT_EQ(Color::Lerp(Color::Red, Color::Blue, 7), Color::Blue);
   EXPECT_EQ(Color::Lerp(Color::Red, Color::Blue, -1), Color::Red);
   EXPECT_EQ(Color::Clear.a, 0);
-  EXPECT_EQ(Color::Gray, (Color{0.5f, 0.5f, 0.5f, 1}));
 }
 
 TEST(MathRotation, LeftHandedConventions) {

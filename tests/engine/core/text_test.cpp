@@ -27,10 +27,6 @@ constexpr float FloatInfinity = std::numeric_limits<float>::infinity();
 TEST(Text, Flags) {
   EXPECT_EQ(FormatBool(true), "True");
   EXPECT_EQ(FormatBool(false), "False");
-  EXPECT_EQ(ParseBool("true"), true);
-  EXPECT_EQ(ParseBool(" FALSE "), false);
-  EXPECT_EQ(ParseBool("True"), true);
-  for (const char* bad : {"", "yes", "1", "truee", "t rue"}) EXPECT_EQ(ParseBool(bad), std::nullopt) << bad;
 }
 
 TEST(Text, FloatTexts) {

@@ -10,7 +10,6 @@
 
 namespace {
 
-using Engine::BoundingSphere;
 using Engine::CullingGroupEvent;
 
 class CullingGroups : public ::testing::Test {

@@ -75,7 +75,7 @@ TEST_F(DrawingTest, DistanceTextIsSolidInsideItsEdgeWithTheOutlineJustOutside) {
   EXPECT_TRUE(Near(At(frame, 80, 10), {0, 0, 0}));    // field 0.11: outside
 }
 
-TEST_F(DrawingTest, ASpriteShowsItsImageTintedAndFlipped) {
+TEST_F(DrawingTest, ASpriteShowsItsImageTinted) {
   // Left half red, right half blue.
   std::vector<std::uint8_t> pixels;
   for (int y = 0; y < 4; ++y) {
@@ -94,11 +94,10 @@ TEST_F(DrawingTest, ASpriteShowsItsImageTintedAndFlipped) {
   EXPECT_TRUE(Near(At(frame, left), {255, 0, 0}));
   EXPECT_TRUE(Near(At(frame, right), {0, 0, 255}));
 
-  sprite.flipX = true;
   sprite.color = Color{1, 1, 1, 0.5f};
   frame = Frame();
-  EXPECT_TRUE(Near(At(frame, left), {0, 0, 128}, 8));
-  EXPECT_TRUE(Near(At(frame, right), {128, 0, 0}, 8));
+  EXPECT_TRUE(Near(At(frame, left), {128, 0, 0}, 8));
+  EXPECT_TRUE(Near(At(frame, right), {0, 0, 128}, 8));
 }
 
 /// Inverts the camera's image through a shader made in code.

@@ -231,8 +231,10 @@ TEST(ContentLoader, NestingTooDeepIsAFault) {
   Testing::TempFolder folder;
   Write(folder.Path(), "build.json", R"({"scenes": []})");
   std::string nested = R"({"name": "N"})";
-  for (int i = 0; i < Engine::Assets::maxObjectDepth + 5; ++i)
-    nested = R"({"name": "N", "children": [)" + nested + "]}";
+  for (int i = 0; i < Engine::Assets::maxObjectDepth + 5; ++i) {
+    nested.insert(0, R"({"name": "N", "children": [)");
+    nested += "]}";
+  }
   Write(folder.Path(), "scenes/deep.json", Scene(nested));
   // Each template holds the next: a chain longer than templates may nest.
   const int chain = Engine::Assets::maxTemplateDepth + 4;

@@ -203,16 +203,16 @@ TEST(RoutineTest, WaitsNestAndRunInTheirPhases) {
   auto& host = harness.Object().AddComponent<Quiet>();
   std::vector<std::string> steps;
   auto child = [](std::vector<std::string>* out) -> Engine::Routine {
-    out->push_back("child");
+    out->emplace_back("child");
     co_await Engine::WaitSeconds{0.5f};
-    out->push_back("child done");
+    out->emplace_back("child done");
   };
   host.StartRoutine([](std::vector<std::string>* out, decltype(child) inner) -> Engine::Routine {
-    out->push_back("start");
+    out->emplace_back("start");
     co_await inner(out);
-    out->push_back("after child");
+    out->emplace_back("after child");
     co_await Engine::EndOfFrame{};
-    out->push_back("end of frame");
+    out->emplace_back("end of frame");
   }(&steps, child));
   EXPECT_EQ(steps, (std::vector<std::string>{"start", "child"}));
   harness.StepSeconds(0.6f);

@@ -98,7 +98,7 @@ TEST(UiImage, ASlicedImageKeepsItsCornersAndShrinksThemWhenTheyDoNotFit) {
     UiHarness h;
     Engine::SceneObject& object = h.Element("panel", {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {width, 200}});
     auto& image = object.AddComponent<Engine::UiImage>();
-    Engine::Texture sprite(64, 64, std::vector<std::uint8_t>(64 * 64 * 4, 255));
+    Engine::Texture sprite(64, 64, std::vector<std::uint8_t>(std::size_t{64} * 64 * 4, 255));
     image.sprite = &sprite;
     image.type = Engine::ImageType::Sliced;
     image.border = {20, 10, 20, 10};
