@@ -57,8 +57,10 @@ void Draw(benchmark::State& state) {
   // A grid of 10 by 20, as wide and tall as the view at its distance.
   for (int i = 0; i < 200; ++i) {
     auto& object = scene.CreateObject("shape");
+    const int column = i % 10;
+    const int row = i / 10;
     object.GetTransform().SetPosition(
-        {-8.1f + 1.8f * static_cast<float>(i % 10), -16.2f + 1.7f * static_cast<float>(i / 10), 5});
+        {-8.1f + 1.8f * static_cast<float>(column), -16.2f + 1.7f * static_cast<float>(row), 5});
     object.GetTransform().SetEulerAngles({15.0f * static_cast<float>(i % 7), 20.0f * static_cast<float>(i % 5), 0});
     object.GetTransform().SetLocalScale({1.6f, 1.6f, 1.6f});
     object.AddComponent<Engine::MeshFilter>().mesh =
@@ -67,7 +69,7 @@ void Draw(benchmark::State& state) {
   }
 
   // The label: a textured quad, as the UI hands over a line of text.
-  Engine::Texture glyphs(64, 16, std::vector<std::uint8_t>(64 * 16 * 4, 255));
+  Engine::Texture glyphs(64, 16, std::vector<std::uint8_t>(std::size_t{64} * 16 * 4, 255));
   Engine::UiDrawList label;
   Engine::UiBatch batch;
   batch.texture = Engine::Ref<Engine::Texture>(&glyphs);

@@ -104,12 +104,12 @@ class Game {
     ++frame;
     if (script) {
       script->Feed(frame, app->GetPointer());
-    } else {
+    } else if (player) {
       player->Act();
     }
   }
   /// False once the level has ended, won or lost.
-  bool Playing() {
+  bool Playing() const {
     Engine::Scene* active = app->Scenes().ActiveScene();
     if (active == nullptr) return true;
     for (Engine::SceneObject* root : active->RootObjects()) {

@@ -80,7 +80,10 @@ void WalkingCharacters(benchmark::State& state) {
   const auto count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) {
     Engine::SceneObject& object = scene.CreateObject("character");
-    object.GetTransform().SetPosition(Vector3(i % 8 * 2.0f, 0.01f, i / 8 * 2.0f));
+    const int column = i % 8;
+    const int row = i / 8;
+    object.GetTransform().SetPosition(
+        Vector3(static_cast<float>(column) * 2.0f, 0.01f, static_cast<float>(row) * 2.0f));
     auto& motor = object.AddComponent<Motor::CharacterMotor>();
     auto& walker = object.AddComponent<Walker>();
     walker.motor = &motor;

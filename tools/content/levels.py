@@ -3,7 +3,7 @@ own run of platforms, drones, gates and the win line."""
 
 import math
 
-from build import BULLET, ENEMY, DEBRIS, IGNORE_RAYCAST, PLAYER, RAGDOLL, comp, obj, place
+from build import BULLET, DEFAULT, ENEMY, DEBRIS, IGNORE_RAYCAST, PLAYER, RAGDOLL, comp, obj, place
 from materials import toon
 from shaft import INNER, SEGMENT, WALL_X, wall
 
@@ -567,10 +567,13 @@ def installers(mood):
             comp("LevelInstaller", gameConfig="data/game_config"),
         ]),
         obj("Level", [comp("LevelManager"), comp("LevelSaver"), comp("UIUtils")]),
-        # Bullets meet neither one another nor the faller; the living faller's limbs meet only platforms and walls.
+        # Bullets meet neither one another nor the faller; the living faller's limbs meet only platforms and walls;
+        # trigger zones and sensors feel only the faller and one another, so they meet nothing else (a drone's sensor
+        # reaches into the walls, and testing it against them was much of a frame's physics).
         obj("Physics Layers", [comp("PhysicsLayerRules", ignoredPairs=[
             [PLAYER, BULLET], [BULLET, BULLET],
             *([RAGDOLL, other] for other in (IGNORE_RAYCAST, PLAYER, BULLET, ENEMY, DEBRIS, RAGDOLL)),
+            *([IGNORE_RAYCAST, other] for other in (DEFAULT, BULLET, ENEMY, DEBRIS)),
         ])]),
         obj("Services", [comp("SoundManager"), comp("FloatingImageTextSpawner")]),
         obj("Lighting", [

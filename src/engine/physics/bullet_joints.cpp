@@ -71,9 +71,12 @@ void BulletScene::BuildConstraint(JointRecord& record, BodyRecord& own, BodyReco
     record.frameConnected = connected != nullptr ? SimulatedPose(*connected).Inverse() * world : world;
     record.connectedId = connected != nullptr ? connected->rigidbody->_physicsId : 0;
   }
-  const btTransform frameOwn = ToBullet(Pose{-own.centerOfMass} * *record.frameOwn);
+  // Both frames are taken together, above, the first time.
+  const Pose ownFrame = record.frameOwn.value_or(Pose{});
+  const Pose connectedFrame = record.frameConnected.value_or(Pose{});
+  const btTransform frameOwn = ToBullet(Pose{-own.centerOfMass} * ownFrame);
   const btTransform frameConnected =
-      ToBullet(connected != nullptr ? Pose{-connected->centerOfMass} * *record.frameConnected : *record.frameConnected);
+      ToBullet(connected != nullptr ? Pose{-connected->centerOfMass} * connectedFrame : connectedFrame);
   btRigidBody& anchorBody = connected != nullptr ? *connected->body : btTypedConstraint::getFixedBody();
   auto constraint =
       std::make_unique<btGeneric6DofSpring2Constraint>(anchorBody, *own.body, frameConnected, frameOwn, RO_XYZ);

@@ -196,8 +196,10 @@ bool BulletScene::AcceptsObject(const QueryFilter& filter, const btCollisionObje
       !object.getCollisionShape()->isCompound()) {
     return false;
   }
+  // A body whose parts are all on layers the filter leaves out holds nothing it could accept.
   const auto& body = *static_cast<const BodyRecord*>(object.getUserPointer());
-  return !body.parts.empty() && (filter.ignoreBody == nullptr || body.rigidbody.Get() != filter.ignoreBody);
+  return (body.partLayers & static_cast<std::uint32_t>(filter.layerMask)) != 0 &&
+         (filter.ignoreBody == nullptr || body.rigidbody.Get() != filter.ignoreBody);
 }
 
 std::vector<RaycastHit> BulletScene::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,

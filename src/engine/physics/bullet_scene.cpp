@@ -111,6 +111,28 @@ bool Pose::Near(const Pose& other) const {
 
 Pose PoseOf(const Transform& transform) { return Pose{transform.Position(), transform.Rotation()}; }
 
+bool TransformTrail::Holds(const Transform& transform) {
+  std::size_t depth = 0;
+  bool holds = true;
+  for (const Transform* at = &transform; at != nullptr; at = at->Parent(), ++depth) {
+    if (depth < _links.size()) {
+      const Link& link = _links[depth];
+      if (link.transform == at && link.position == at->LocalPosition() && link.rotation == at->LocalRotation() &&
+          link.scale == at->LocalScale()) {
+        continue;
+      }
+    }
+    holds = false;
+    break;
+  }
+  if (holds && depth == _links.size()) return true;
+  _links.clear();
+  for (const Transform* at = &transform; at != nullptr; at = at->Parent()) {
+    _links.push_back(Link{at, at->LocalPosition(), at->LocalRotation(), at->LocalScale()});
+  }
+  return false;
+}
+
 btVector3 ToBullet(const Vector3& vector) { return btVector3(vector.x, vector.y, vector.z); }
 btQuaternion ToBullet(const Quaternion& rotation) {
   return btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w);
@@ -213,6 +235,7 @@ void BulletScene::AddBody(Rigidbody& body, std::uint64_t id) {
   record->previous = record->current = record->seen;
   _bodyByObject.emplace(&body.GetSceneObject(), record.get());
   _bodies.emplace(id, std::move(record));
+  ++_bodiesVersion;
   _changed = true;
   _orderChanged = true;
 }
@@ -241,6 +264,7 @@ void BulletScene::RemoveBody(std::uint64_t id) {
     }
   }
   _bodies.erase(found);
+  ++_bodiesVersion;
   _changed = true;
   _orderChanged = true;
 }
@@ -352,8 +376,19 @@ void BulletScene::SyncColliders() {
     if (collider == nullptr) continue;
     const SceneObject& object = collider->GetSceneObject();
     const Transform& transform = object.GetTransform();
-    const ColliderShape shape = collider->Shape(transform.Position(), transform.Rotation(), transform.LossyScale());
-    BodyRecord* body = BodyOf(object);
+    // Working out a world pose walks every ancestor: most colliders stand still, and their last one still holds.
+    if (!record->trail.Holds(transform)) {
+      record->objectPose = PoseOf(transform);
+      record->objectScale = transform.LossyScale();
+      record->ownerVersion = 0;
+    }
+    if (record->ownerVersion != _bodiesVersion) {
+      record->owner = BodyOf(object);
+      record->ownerVersion = _bodiesVersion;
+    }
+    const ColliderShape shape =
+        collider->Shape(record->objectPose.position, record->objectPose.rotation, record->objectScale);
+    BodyRecord* body = record->owner;
     const bool trigger = collider->isTrigger;
     const int layer = object.Layer();
     const bool reshape = !record->bulletShape || ShapesDiffer(shape, record->shape);
@@ -493,6 +528,8 @@ void BulletScene::Rebuild(BodyRecord& record) {
     volume += partVolume;
   }
   record.centerOfMass = volume > 0 ? weighted / volume : Vector3(0);
+  record.partLayers = 0;
+  for (const ColliderRecord* part : record.parts) record.partLayers |= std::uint32_t{1} << part->layer;
 
   if (record.parts.empty()) {
     record.shape = std::make_unique<btEmptyShape>();
@@ -574,9 +611,14 @@ bool BulletScene::ObjectMeets(const btCollisionObject& object, const ColliderRec
     return Meets(*static_cast<const ColliderRecord*>(object.getUserPointer()), record);
   }
   if (object.getUserIndex() != bodyTag) return false;
+  // Its parts are tested one by one when they meet, but one that no part's layer meets need not be tested at all.
   const auto& body = *static_cast<const BodyRecord*>(object.getUserPointer());
-  if (body.parts.empty() || record.body == &body) return false;
+  if (body.parts.empty() || record.body == &body || !Reaches(record.layer, body.partLayers)) return false;
   return record.body == nullptr || !Linked(body, *record.body);
+}
+
+bool BulletScene::Reaches(int layer, std::uint32_t layers) const {
+  return (static_cast<std::uint32_t>(_settings->CollisionMask(layer)) & layers) != 0;
 }
 
 bool BulletScene::ObjectsMeet(const btCollisionObject& a, const btCollisionObject& b) const {
@@ -585,7 +627,11 @@ bool BulletScene::ObjectsMeet(const btCollisionObject& a, const btCollisionObjec
   if (a.getUserIndex() != bodyTag || b.getUserIndex() != bodyTag) return false;
   const auto& first = *static_cast<const BodyRecord*>(a.getUserPointer());
   const auto& second = *static_cast<const BodyRecord*>(b.getUserPointer());
-  return &first != &second && !first.parts.empty() && !second.parts.empty() && !Linked(first, second);
+  if (&first == &second || first.parts.empty() || second.parts.empty() || Linked(first, second)) return false;
+  for (int layer = 0; layer < PhysicsSettings::LayerCount; ++layer) {
+    if ((first.partLayers >> layer & 1u) != 0 && Reaches(layer, second.partLayers)) return true;
+  }
+  return false;
 }
 
 ColliderRecord* BulletScene::PartOf(const btCollisionObject& object, int childIndex) {

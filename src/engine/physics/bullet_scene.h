@@ -57,6 +57,23 @@ struct Pose {
 /// Where a transform holds its object now.
 Pose PoseOf(const Transform& transform);
 
+/// The local placements of a transform and of each of its ancestors, as last taken. While they all stand, the
+/// transform's world pose and scale are what they were then, and need not be worked out again.
+class TransformTrail {
+ public:
+  /// Whether transform and its ancestors stand as when last taken; when they do not, takes them anew.
+  bool Holds(const Transform& transform);
+
+ private:
+  struct Link {
+    const Transform* transform;
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+  std::vector<Link> _links;  ///< From the transform up to its root.
+};
+
 btVector3 ToBullet(const Vector3& vector);
 btQuaternion ToBullet(const Quaternion& rotation);
 btTransform ToBullet(const Pose& pose);
@@ -87,8 +104,13 @@ struct ColliderRecord {
   bool trigger = false;
   bool placed = false;  ///< In the simulation.
   Motion motion = Motion::Still;
-  BodyRecord* body = nullptr;  ///< The body it is part of.
-  ColliderShape shape;         ///< As last read, placed in the world.
+  BodyRecord* body = nullptr;      ///< The body it is part of.
+  ColliderShape shape;             ///< As last read, placed in the world.
+  TransformTrail trail;            ///< Its object's placement when the world pose below was read.
+  Pose objectPose;                 ///< Its object's pose in the world, as last read.
+  Vector3 objectScale{1, 1, 1};    ///< Its object's world scale, as last read.
+  BodyRecord* owner = nullptr;     ///< The body found above its object when the bodies last changed.
+  std::uint64_t ownerVersion = 0;  ///< The bodies' version when owner was found; 0 before it ever was.
   std::unique_ptr<btConvexShape> bulletShape;
   /// Its own simulation object: a collider of no body, or a trigger of a body, which follows the body.
   std::unique_ptr<btCollisionObject> object;
@@ -112,6 +134,7 @@ struct BodyRecord {
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCollisionShape> shape;  ///< A compound of the solid parts, or an empty shape.
   std::vector<ColliderRecord*> parts;       ///< Solid colliders, by id.
+  std::uint32_t partLayers = 0;             ///< One bit for the layer of each part, as of the last rebuild.
   std::vector<ColliderRecord*> triggers;    ///< Trigger colliders, by id.
   std::vector<std::uint64_t> linked;        ///< Bodies jointed to this one that it does not collide with.
   Vector3 centerOfMass{0, 0, 0};            ///< From the object's origin, in its rotated frame (units).
@@ -167,7 +190,7 @@ class BulletScene {
   /// Dynamic bodies and moved kinematic ones write their poses to their transforms; velocities to the components.
   void WriteBack();
   /// The touches of the step just simulated, with those that swept adds.
-  std::vector<Touch> Touches(std::vector<Touch> swept);
+  std::vector<Touch> Touches(std::vector<Touch>&& swept);
   /// Shows interpolated bodies at fraction (0 to 1) of the way from their last step's start to its end.
   void Interpolate(float fraction);
 
@@ -190,6 +213,8 @@ class BulletScene {
   /// Whether a query with filter meets the collider.
   bool Accepts(const QueryFilter& filter, const ColliderRecord& record) const;
   bool AcceptsObject(const QueryFilter& filter, const btCollisionObject& object) const;
+  /// Whether a collider on layer may meet any of the layers, one bit each.
+  bool Reaches(int layer, std::uint32_t layers) const;
 
   /// The collider a simulation object stands for; for a body, its part at childIndex.
   static ColliderRecord* PartOf(const btCollisionObject& object, int childIndex);
@@ -231,7 +256,8 @@ class BulletScene {
   std::map<std::uint64_t, std::unique_ptr<JointRecord>> _joints;
   /// Found by object when walking up from a collider; never iterated.
   std::unordered_map<const SceneObject*, BodyRecord*> _bodyByObject;
-  std::vector<BodyRecord*> _order;  ///< Bodies by depth, then by id.
+  std::vector<BodyRecord*> _order;   ///< Bodies by depth, then by id.
+  std::uint64_t _bodiesVersion = 1;  ///< Grows whenever a body joins or leaves.
 
   Vector3 _gravity{0, 0, 0};
   std::uint64_t _matrixVersion = 0;

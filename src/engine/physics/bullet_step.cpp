@@ -75,9 +75,10 @@ std::vector<Touch> BulletScene::Sweep() {
       continue;
     }
     const Pose now = record->object ? record->world : SimulatedPose(*record->body) * record->local;
-    if (record->swept && record->motion != Motion::Still &&
-        Math::Distance(record->swept->position, now.position) > record->shape.Thickness()) {
-      SweepCollider(*record, *record->swept, now, found);
+    const std::optional<Pose> last = record->swept;
+    if (last && record->motion != Motion::Still &&
+        Math::Distance(last->position, now.position) > record->shape.Thickness()) {
+      SweepCollider(*record, *last, now, found);
     }
     record->swept = now;
   }
@@ -88,6 +89,53 @@ std::vector<Touch> BulletScene::Sweep() {
 }
 
 namespace {
+
+/// Calls the library's single-object sweep for each object the broadphase finds within bounds, as its own world
+/// sweep does for each it finds along a ray.
+struct SweepCandidates final : btBroadphaseAabbCallback {
+  SweepCandidates(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                  btCollisionWorld::ConvexResultCallback& callback)
+      : shape(&shape), from(&from), to(&to), callback(&callback) {}
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (callback->m_closestHitFraction == 0) return false;
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (callback->needsCollision(object->getBroadphaseHandle())) {
+      btCollisionWorld::objectQuerySingle(shape, *from, *to, object, object->getCollisionShape(),
+                                          object->getWorldTransform(), *callback, 0);
+    }
+    return true;
+  }
+
+  const btConvexShape* shape;
+  const btTransform* from;
+  const btTransform* to;
+  btCollisionWorld::ConvexResultCallback* callback;
+};
+
+/// Sweeps shape from one pose to another, like the world's own sweep, but finds what lies on the way by the bounds of
+/// the whole motion rather than by a ray widened by the shape: for the short motions of one step, among the many
+/// colliders of a level, that costs a fraction as much. Every object the ray would find lies within those bounds, but
+/// they come in another order: this serves only callbacks that gather every hit or keep the earliest.
+void SweepByBounds(btCollisionWorld& world, const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                   btCollisionWorld::ConvexResultCallback& callback) {
+  // The shape's bounds over its turn between the poses, about its own origin, as the world's sweep takes them.
+  btVector3 linear;
+  btVector3 angular;
+  btTransformUtil::calculateVelocity(from, to, 1, linear, angular);
+  btTransform turned;
+  turned.setIdentity();
+  turned.setRotation(from.getRotation());
+  btVector3 low;
+  btVector3 high;
+  shape.calculateTemporalAabb(turned, btVector3(0, 0, 0), angular, 1, low, high);
+  btVector3 lowest = from.getOrigin();
+  btVector3 highest = from.getOrigin();
+  lowest.setMin(to.getOrigin());
+  highest.setMax(to.getOrigin());
+  SweepCandidates candidates(shape, from, to, callback);
+  world.getBroadphase()->aabbTest(lowest + low, highest + high, candidates);
+}
 
 void Fill(Touch& touch, const ColliderRecord& first, const ColliderRecord& second, bool trigger) {
   touch.firstId = first.id;
@@ -145,7 +193,7 @@ void BulletScene::SweepCollider(ColliderRecord& record, const Pose& from, const 
                                 std::map<std::pair<std::uint64_t, std::uint64_t>, Touch>& found) const {
   const btCollisionObject* own = record.object ? record.object.get() : record.body->body.get();
   SweepGatherer gatherer(*this, record, own);
-  _world->convexSweepTest(record.bulletShape.get(), ToBullet(from), ToBullet(to), gatherer);
+  SweepByBounds(*_world, *record.bulletShape, ToBullet(from), ToBullet(to), gatherer);
   for (const auto& met : gatherer.met) {
     const bool selfFirst = record.id < met.other->id;
     const std::pair key = selfFirst ? std::pair(record.id, met.other->id) : std::pair(met.other->id, record.id);
@@ -214,8 +262,7 @@ void BulletScene::StopFastBodies() {
     float earliest = 1;
     for (const ColliderRecord* part : record->parts) {
       BlockFinder finder(*this, *part, *record->body, *_world->getPairCache());
-      _world->convexSweepTest(part->bulletShape.get(), ToBullet(from * part->local), ToBullet(to * part->local),
-                              finder);
+      SweepByBounds(*_world, *part->bulletShape, ToBullet(from * part->local), ToBullet(to * part->local), finder);
       earliest = std::min(earliest, finder.m_closestHitFraction);
     }
     if (earliest >= 1) continue;
@@ -283,7 +330,7 @@ void BulletScene::WriteTransform(BodyRecord& record, const Pose& pose) {
   transform.SetRotation(pose.rotation);
 }
 
-std::vector<Touch> BulletScene::Touches(std::vector<Touch> swept) {
+std::vector<Touch> BulletScene::Touches(std::vector<Touch>&& swept) {
   std::map<std::pair<std::uint64_t, std::uint64_t>, Touch> touches;
   const int manifolds = _dispatcher->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {

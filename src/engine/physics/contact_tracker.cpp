@@ -21,13 +21,17 @@ const char* CallbackName(bool trigger, int moment) {
 
 /// The components that hear a collider's contacts: its object's, then its body's object's when that is another.
 std::vector<Ref<Component>> Listeners(Collider& collider, Rigidbody* body) {
+  SceneObject& own = collider.GetSceneObject();
+  SceneObject* carrier = body != nullptr && &body->GetSceneObject() != &own ? &body->GetSceneObject() : nullptr;
+  // An object on its way out hears no more contacts.
+  auto hearing = [](const SceneObject* object) { return object != nullptr && !object->IsDestroying(); };
   std::vector<Ref<Component>> listeners;
-  auto add = [&](SceneObject& object) {
-    if (object.IsDestroying()) return;  // an object on its way out hears no more contacts
-    for (const auto& component : object.Components()) listeners.emplace_back(component.get());
-  };
-  add(collider.GetSceneObject());
-  if (body != nullptr && &body->GetSceneObject() != &collider.GetSceneObject()) add(body->GetSceneObject());
+  listeners.reserve((hearing(&own) ? own.Components().size() : 0) +
+                    (hearing(carrier) ? carrier->Components().size() : 0));
+  for (const SceneObject* object : {&own, carrier}) {
+    if (!hearing(object)) continue;
+    for (const auto& component : object->Components()) listeners.emplace_back(component.get());
+  }
   return listeners;
 }
 

@@ -29,7 +29,7 @@ class ContactJournal : public Engine::Component {
   void OnCollisionExit(const Engine::Collision& collision) override { Write("CollisionExit", *collision.collider); }
 
  private:
-  void Write(const char* what, Engine::Collider& other) {
+  void Write(const char* what, Engine::Collider& other) const {
     if (lines != nullptr) lines->push_back(std::string(what) + " " + other.GetSceneObject().Name());
   }
 };

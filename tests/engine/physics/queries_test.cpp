@@ -9,7 +9,6 @@
 
 namespace {
 
-using Engine::QueryFilter;
 using Engine::QueryTriggers;
 using Engine::Vector3;
 
@@ -17,11 +16,13 @@ class QueriesTest : public PhysicsTesting::PhysicsTest {
  protected:
   static std::vector<std::string> Names(const std::vector<Engine::RaycastHit>& hits) {
     std::vector<std::string> names;
+    names.reserve(hits.size());
     for (const auto& hit : hits) names.push_back(hit.GetSceneObject().Name());
     return names;
   }
   static std::vector<std::string> Names(const std::vector<Engine::Ref<Engine::Collider>>& colliders) {
     std::vector<std::string> names;
+    names.reserve(colliders.size());
     for (const auto& collider : colliders) names.push_back(collider->GetSceneObject().Name());
     return names;
   }
@@ -114,6 +115,26 @@ TEST_F(QueriesTest, QueriesSeeAMovedColliderAfterTheNextStepOrWhenSynced) {
   box.GetTransform().SetPosition(Vector3(0, 0, 2));
   harness.StepSeconds(0.05f);
   EXPECT_TRUE(World().Raycast(Vector3(0), Vector3(0, 0, 1), 10));
+}
+
+TEST_F(QueriesTest, AColliderIsSeenWhereItsAncestorsNowPutItAfterAChangeAnywhereUpTheChain) {
+  auto& grand = Place("grand", Vector3(0));
+  auto& parent = Place("parent", Vector3(0), &grand);
+  auto& box = Place("box", Vector3(0, 0, 2), &parent).AddComponent<Engine::BoxCollider>();
+  auto distance = [&](float x) {
+    World().SyncTransforms();
+    const auto hit = World().Raycast(Vector3(x, 0, 0), Vector3(0, 0, 1), 20);
+    return hit ? hit->distance : -1.0f;
+  };
+  EXPECT_NEAR(distance(0), 1.5f, 1e-3f);
+  grand.GetTransform().SetPosition(Vector3(5, 0, 0));
+  EXPECT_EQ(distance(0), -1.0f);
+  EXPECT_NEAR(distance(5), 1.5f, 1e-3f);
+  parent.GetTransform().SetLocalScale(Vector3(3));  // the box three times as large, and three times as far
+  EXPECT_NEAR(distance(6.2f), 4.5f, 1e-3f);
+  box.GetSceneObject().SetParent(nullptr, false);
+  EXPECT_NEAR(distance(0), 1.5f, 1e-3f);
+  EXPECT_EQ(distance(5), -1.0f);
 }
 
 TEST_F(QueriesTest, PenetrationSaysHowToMoveOneColliderOutOfAnother) {
