@@ -49,6 +49,36 @@ int Check(Engine::Application& app) {
   return 1;
 }
 
+/// Steps frames until the game quits, options.frames have run or a stop signal came; saves the screenshot asked
+/// for. Returns the exit status.
+int PlayFrames(Engine::Application& app, const Options& options, InputScript* input, Engine::Window* window,
+               Engine::Renderer& renderer) {
+  stopRequested = false;
+  std::signal(SIGINT, RequestStop);
+  std::signal(SIGTERM, RequestStop);
+  bool captureAsked = false;
+  for (std::int64_t frame = 1; !app.QuitRequested(); ++frame) {
+    if (window != nullptr) window->PumpEvents(app);
+    if (input != nullptr) input->Feed(frame, app.GetPointer());
+    if (stopRequested || (options.frames > 0 && frame >= options.frames)) {
+      app.Quit();
+      // The last frame is the one saved; headless, it is the only one drawn.
+      if (!options.screenshot.empty()) renderer.CaptureNextFrame(options.screenshot);
+      captureAsked = !options.screenshot.empty();
+    }
+    app.Step();
+    if (window != nullptr) window->Present(app.GetTime().TargetFrameRate());
+  }
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
+  if (!options.screenshot.empty()) {
+    // The game quit by itself: the frame it ended on is drawn again, as nothing has changed since.
+    if (!captureAsked) renderer.CaptureNow(options.screenshot);
+    if (renderer.CaptureFailed()) return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int Run(const Options& options) {
@@ -120,30 +150,7 @@ int Run(const Options& options) {
     scenes.LoadScene(0);
   }
 
-  stopRequested = false;
-  std::signal(SIGINT, RequestStop);
-  std::signal(SIGTERM, RequestStop);
-  bool captureAsked = false;
-  for (std::int64_t frame = 1; !app->QuitRequested(); ++frame) {
-    if (window) window->PumpEvents(*app);
-    if (input) input->Feed(frame, app->GetPointer());
-    if (stopRequested || (options.frames > 0 && frame >= options.frames)) {
-      app->Quit();
-      // The last frame is the one saved; headless, it is the only one drawn.
-      if (!options.screenshot.empty()) renderer.CaptureNextFrame(options.screenshot);
-      captureAsked = !options.screenshot.empty();
-    }
-    app->Step();
-    if (window) window->Present(app->GetTime().TargetFrameRate());
-  }
-  std::signal(SIGINT, SIG_DFL);
-  std::signal(SIGTERM, SIG_DFL);
-  if (!options.screenshot.empty()) {
-    // The game quit by itself: the frame it ended on is drawn again, as nothing has changed since.
-    if (!captureAsked) renderer.CaptureNow(options.screenshot);
-    if (renderer.CaptureFailed()) return 1;
-  }
-  return 0;
+  return PlayFrames(*app, options, input ? &*input : nullptr, window.get(), renderer);
 }
 
 int Main(int argc, const char* const* argv) {

@@ -59,8 +59,6 @@ class Impulses final : public Engine::Object {
     }
   }
 
-  bool Shaking() const { return !_running.empty(); }
-
   std::string DebugName() const override { return "CameraImpulses"; }
 
  private:

@@ -35,7 +35,7 @@ void VirtualCamera::OnDisable() { App().Service<Rig>().Remove(*this); }
 
 void VirtualCamera::Extend(PipelineStage stage, CameraState& state, float seconds) {
   const auto& components = GetSceneObject().Components();
-  // By index: an extension may add components, and the list may move.
+  // NOLINTNEXTLINE(modernize-loop-convert): by index, as an extension may add components and move the list
   for (std::size_t i = 0; i < components.size(); ++i) {
     auto* extension = dynamic_cast<CameraExtension*>(components[i].get());
     if (extension != nullptr && extension->IsActiveAndEnabled()) extension->PostStage(*this, stage, state, seconds);

@@ -25,8 +25,6 @@ class VirtualCamera final : public Engine::Component {
 
   /// The state worked out in the last camera-rig stage (or, before the first, the object's own placement).
   const CameraState& State() const { return _state; }
-  /// The next update goes straight to where the targets ask, without damping: after a target jumped.
-  void Warp() { _settled = false; }
 
  private:
   friend class Rig;

@@ -107,7 +107,7 @@ Engine::SceneObject& Panel::Box(Engine::SceneObject& parent, const std::string& 
   return object;
 }
 
-void Panel::Fill(Engine::SceneObject& object, const Engine::Color& color, bool raycast) {
+void Panel::Fill(Engine::SceneObject& object, const Engine::Color& color, bool raycast) const {
   auto& image = object.AddComponent<Engine::UiImage>();
   image.color = color;
   image.raycastTarget = raycast;

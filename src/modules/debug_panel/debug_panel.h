@@ -44,7 +44,7 @@ class Panel final : public Engine::Component {
   void OnDisable() override { Close(); }
   Engine::SceneObject& Box(Engine::SceneObject& parent, const std::string& name, Engine::Vector2 position,
                            Engine::Vector2 size);
-  void Fill(Engine::SceneObject& object, const Engine::Color& color, bool raycast);
+  void Fill(Engine::SceneObject& object, const Engine::Color& color, bool raycast) const;
   Engine::Text& Label(Engine::SceneObject& parent, const std::string& text, float fontSize, const Engine::Color& color,
                       bool left, float inset);
   void AddButton(Engine::SceneObject& parent, const std::string& caption, Engine::Vector2 position,

@@ -85,7 +85,7 @@ std::vector<Engine::Object*> Container::FindAll(std::type_index type, const Requ
   return found;
 }
 
-Engine::Object* Container::Provide(Binding& binding, const Request& request) {
+Engine::Object* Container::Provide(Binding& binding, const Request& request) const {
   if (!binding.single) return binding.provide(request);
   if (Engine::Object* given = binding.given.Get()) return given;
   if (binding.making) {
@@ -114,6 +114,7 @@ void Container::InjectMembers(const Engine::TypeInfo& type, void* instance, cons
   for (const auto& member : type.Injections()) {
     if (!member.parameters.empty()) {
       std::vector<Engine::Object*> arguments;
+      arguments.reserve(member.parameters.size());
       for (const auto& parameter : member.parameters) {
         arguments.push_back(Find(parameter.type, parameter.typeName, request, true));
       }
@@ -132,6 +133,7 @@ void Container::InjectMembers(const Engine::TypeInfo& type, void* instance, cons
 void Container::InjectQueued() {
   _built = true;
   // Injecting may queue more (a service made on first need queues nothing, but an installer's object might).
+  // NOLINTNEXTLINE(modernize-loop-convert): by index, as the list grows meanwhile
   for (std::size_t i = 0; i < _queued.size(); ++i) {
     auto inject = std::move(_queued[i]);
     try {
@@ -157,6 +159,7 @@ void Container::AddService(Engine::Object& object, const Binding& binding) {
 
 void Container::Initialize() {
   _built = true;
+  // NOLINTNEXTLINE(modernize-loop-convert): by index, as a provider runs outside code that may bind more
   for (std::size_t i = 0; i < _bindings.size(); ++i) {
     Binding& binding = *_bindings[i];
     if (!binding.single) continue;
@@ -170,8 +173,7 @@ void Container::Initialize() {
       Engine::Log::Exception("{}", error.what());
     }
   }
-  for (std::size_t i = 0; i < _services.size(); ++i) {
-    Service& service = _services[i];
+  for (Service& service : _services) {
     Engine::Object* object = service.object.Get();
     if (object != nullptr && service.initializable != nullptr) {
       Guarded(*object, [&] { service.initializable->Initialize(); });
@@ -181,18 +183,18 @@ void Container::Initialize() {
 
 void Container::Tick() {
   if (_disposed) return;
-  for (std::size_t i = 0; i < _services.size(); ++i) {
-    Engine::Object* object = _services[i].object.Get();
-    if (object != nullptr && _services[i].tickable != nullptr) Guarded(*object, [&] { _services[i].tickable->Tick(); });
+  for (Service& service : _services) {
+    Engine::Object* object = service.object.Get();
+    if (object != nullptr && service.tickable != nullptr) Guarded(*object, [&] { service.tickable->Tick(); });
   }
 }
 
 void Container::LateTick() {
   if (_disposed) return;
-  for (std::size_t i = 0; i < _services.size(); ++i) {
-    Engine::Object* object = _services[i].object.Get();
-    if (object != nullptr && _services[i].lateTickable != nullptr) {
-      Guarded(*object, [&] { _services[i].lateTickable->LateTick(); });
+  for (Service& service : _services) {
+    Engine::Object* object = service.object.Get();
+    if (object != nullptr && service.lateTickable != nullptr) {
+      Guarded(*object, [&] { service.lateTickable->LateTick(); });
     }
   }
 }

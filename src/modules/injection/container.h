@@ -122,7 +122,7 @@ class Container {
 
   void Add(Binding binding);
   SignalBus* OwnBus();
-  Engine::Object* Provide(Binding& binding, const Request& request);
+  Engine::Object* Provide(Binding& binding, const Request& request) const;
   void AddService(Engine::Object& object, const Binding& binding);
   template <typename T>
   const Engine::TypeInfo* DescriptionOf();

@@ -118,6 +118,7 @@ void Injector::InjectAll(Container& container, const std::vector<Engine::SceneOb
     Engine::SceneObject* object = stack.back();
     stack.pop_back();
     const auto& components = object->Components();
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, as an injected method may add components
     for (std::size_t i = 0; i < components.size(); ++i) {
       try {
         container.Inject(*components[i]);
@@ -137,11 +138,13 @@ void Injector::DropGoneScenes() {
 void Injector::Tick() {
   DropGoneScenes();
   if (_project) _project->Tick();
+  // NOLINTNEXTLINE(modernize-loop-convert): by index, as a service may open a scene, which adds an entry
   for (std::size_t i = 0; i < _scenes.size(); ++i) _scenes[i].container->Tick();
 }
 
 void Injector::LateTick() {
   if (_project) _project->LateTick();
+  // NOLINTNEXTLINE(modernize-loop-convert): by index, as a service may open a scene, which adds an entry
   for (std::size_t i = 0; i < _scenes.size(); ++i) _scenes[i].container->LateTick();
 }
 

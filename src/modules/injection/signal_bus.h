@@ -27,11 +27,6 @@ class SignalBus final : public Engine::Object {
   /// Declaring a signal this bus already declares changes nothing.
   template <typename S>
   void Declare(Subscribers subscribers = Subscribers::Required);
-  /// Declared here or in a parent.
-  template <typename S>
-  bool IsDeclared() const {
-    return Find(typeid(S)) != nullptr;
-  }
 
   /// Every subscriber runs before Fire returns. A required-subscriber signal with none logs a warning; an
   /// optional one is silent. Throws std::logic_error when the signal is not declared.

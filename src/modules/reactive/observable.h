@@ -213,7 +213,7 @@ bool Emitter<T>::IsDisposed() const {
 
 template <typename T>
 Observable<T> Observable<T>::Create(std::function<void(Emitter<T>)> subscribe) {
-  return Observable([subscribe = std::move(subscribe)](Detail::ObserverPtr<T> down) {
+  return Observable([subscribe = std::move(subscribe)](const Detail::ObserverPtr<T>& down) {
     auto sink = std::make_shared<Detail::CreateSink<T>>(down);
     down->OnSubscribe(Detail::Link(std::static_pointer_cast<Detail::Disposable>(sink)));
     subscribe(Emitter<T>(std::move(sink)));

@@ -40,8 +40,6 @@ using ObserverPtr = std::shared_ptr<Observer<T>>;
 template <typename In, typename Out, typename Self>
 class OperatorSink : public Observer<In>, public Disposable, public std::enable_shared_from_this<Self> {
  public:
-  explicit OperatorSink(ObserverPtr<Out> down) : _down(std::move(down)) {}
-
   void Dispose() override {
     if (_ended) return;
     _ended = true;
@@ -76,6 +74,10 @@ class OperatorSink : public Observer<In>, public Disposable, public std::enable_
   Observer<Out>& Down() const { return *_down; }
 
  private:
+  // Only Self may make one, so that Self is always the sink that shared_from_this hands out.
+  explicit OperatorSink(ObserverPtr<Out> down) : _down(std::move(down)) {}
+  friend Self;
+
   ObserverPtr<Out> _down;
   Link _up;
   bool _ended = false;

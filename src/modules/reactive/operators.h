@@ -30,7 +30,7 @@ class WhereSink final : public OperatorSink<T, T, WhereSink<T>> {
 template <typename T>
 class FirstSink final : public OperatorSink<T, T, FirstSink<T>> {
  public:
-  using OperatorSink<T, T, FirstSink<T>>::OperatorSink;
+  explicit FirstSink(ObserverPtr<T> down) : OperatorSink<T, T, FirstSink<T>>(std::move(down)) {}
 
   void OnNext(const T& value) override {
     // Ended before passing the value on, so that a value emitted from inside the subscriber goes nowhere.
@@ -197,8 +197,9 @@ class ZipSink final : public Disposable, public std::enable_shared_from_this<Zip
 /// Subscribes a new Sink made from down and arguments to source.
 template <typename Sink, typename T, typename Down, typename... Args>
 void Chain(const Observable<T>& source, Down down, Args... arguments) {
-  auto sink = std::make_shared<Sink>(down, std::move(arguments)...);
-  down->OnSubscribe(sink->AsLink());
+  auto& observer = *down;  // the sink keeps it alive
+  auto sink = std::make_shared<Sink>(std::move(down), std::move(arguments)...);
+  observer.OnSubscribe(sink->AsLink());
   source.SubscribeSink(sink);
 }
 

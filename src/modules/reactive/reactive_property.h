@@ -25,7 +25,7 @@ struct PropertyState final : SubscriberList<T> {
   }
 
   static Observable<T> Stream(const std::shared_ptr<PropertyState>& state) {
-    return Observable<T>([state = std::weak_ptr<PropertyState>(state)](ObserverPtr<T> down) {
+    return Observable<T>([state = std::weak_ptr<PropertyState>(state)](const ObserverPtr<T>& down) {
       if (auto held = state.lock()) held->AddAndTell(down);
     });
   }
@@ -48,7 +48,7 @@ class ReactiveProperty {
   ReactiveProperty(const ReactiveProperty&) = delete;
   /// Takes other's value, as copying a component's fields does; the subscribers stay.
   ReactiveProperty& operator=(const ReactiveProperty& other) {
-    SetValue(other.Value());
+    if (this != &other) SetValue(other.Value());
     return *this;
   }
 

@@ -22,7 +22,7 @@ class Subject {
   void OnNext(const T& value) { _list->Raise(value, false); }
 
   Observable<T> AsObservable() const {
-    return Observable<T>([list = std::weak_ptr<Detail::SubscriberList<T>>(_list)](Detail::ObserverPtr<T> down) {
+    return Observable<T>([list = std::weak_ptr<Detail::SubscriberList<T>>(_list)](const Detail::ObserverPtr<T>& down) {
       if (auto held = list.lock()) held->Add(down);
     });
   }

@@ -54,7 +54,7 @@ class ScheduledSink final : public Detail::Disposable {
 };
 
 Observable<std::int64_t> Scheduled(float delay, float period, bool repeating, Engine::TimeKind kind) {
-  return Observable<std::int64_t>([=](Detail::ObserverPtr<std::int64_t> down) {
+  return Observable<std::int64_t>([=](const Detail::ObserverPtr<std::int64_t>& down) {
     TimerHost& host = Engine::Application::Current().Service<TimerHost>();
     auto sink = std::make_shared<ScheduledSink>(down, repeating, host);
     auto tick = [sink] { sink->Tick(); };

@@ -49,7 +49,8 @@ void CatmullRomPath::Build(const Vector3& start, std::span<const Vector3> points
     const Vector3 c = control(segment + 1);
     const Vector3 d = control(segment + 2);
     for (int step = 1; step <= subdivisions; ++step) {
-      const Vector3 sample = step == subdivisions ? c : Segment(a, b, c, d, static_cast<float>(step) / subdivisions);
+      const Vector3 sample =
+          step == subdivisions ? c : Segment(a, b, c, d, static_cast<float>(step) / static_cast<float>(subdivisions));
       _lengths.push_back(_lengths.back() + Engine::Math::Distance(_samples.back(), sample));
       _samples.push_back(sample);
     }

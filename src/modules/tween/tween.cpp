@@ -70,32 +70,25 @@ Tween& Tween::SetOwner(const Engine::Object& owner) {
   return *this;
 }
 
-Tween& Tween::OnStart(std::function<void()> action) {
+Tween& Tween::SetCallback(std::function<void()> Detail::Extras::*callback, std::function<void()> action) {
   if (TweenSystem* system = System(); system != nullptr && system->Find(_index, _generation) != nullptr) {
-    system->ExtrasOf(_index).onStart = std::move(action);
+    system->ExtrasOf(_index).*callback = std::move(action);
   }
   return *this;
 }
 
+Tween& Tween::OnStart(std::function<void()> action) { return SetCallback(&Detail::Extras::onStart, std::move(action)); }
+
 Tween& Tween::OnUpdate(std::function<void()> action) {
-  if (TweenSystem* system = System(); system != nullptr && system->Find(_index, _generation) != nullptr) {
-    system->ExtrasOf(_index).onUpdate = std::move(action);
-  }
-  return *this;
+  return SetCallback(&Detail::Extras::onUpdate, std::move(action));
 }
 
 Tween& Tween::OnStepComplete(std::function<void()> action) {
-  if (TweenSystem* system = System(); system != nullptr && system->Find(_index, _generation) != nullptr) {
-    system->ExtrasOf(_index).onStepComplete = std::move(action);
-  }
-  return *this;
+  return SetCallback(&Detail::Extras::onStepComplete, std::move(action));
 }
 
 Tween& Tween::OnComplete(std::function<void()> action) {
-  if (TweenSystem* system = System(); system != nullptr && system->Find(_index, _generation) != nullptr) {
-    system->ExtrasOf(_index).onComplete = std::move(action);
-  }
-  return *this;
+  return SetCallback(&Detail::Extras::onComplete, std::move(action));
 }
 
 void Tween::Pause() {

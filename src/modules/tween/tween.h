@@ -11,6 +11,9 @@
 namespace Tweening {
 
 class TweenSystem;
+namespace Detail {
+struct Extras;
+}  // namespace Detail
 
 class Tween {
  public:
@@ -56,6 +59,7 @@ class Tween {
   friend class TweenSystem;
   Tween(TweenSystem& system, std::uint32_t index, std::uint32_t generation);
   TweenSystem* System() const;
+  Tween& SetCallback(std::function<void()> Detail::Extras::*callback, std::function<void()> action);
 
   Engine::Ref<TweenSystem> _system;
   std::uint32_t _index = 0;

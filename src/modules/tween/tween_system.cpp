@@ -6,12 +6,20 @@
 #include "engine/scene/application.h"
 #include "engine/scene/transform.h"
 #include "modules/tween/motion_shapes.h"
+#include "modules/tween/slot_values.h"
 
 namespace Tweening {
 
 using Detail::Extras;
 using Detail::Kind;
+using Detail::Mix;
+using Detail::PlaceRotation;
+using Detail::PlaceVector;
+using Detail::ReadRotation;
+using Detail::ReadVector;
+using Detail::RotationAt;
 using Detail::State;
+using Detail::WriteVector;
 using Engine::Quaternion;
 using Engine::Vector3;
 namespace Math = Engine::Math;
@@ -24,90 +32,6 @@ constexpr float EndTolerance = 1e-5f;
 
 /// Slots ahead of the one being run whose targets are fetched early.
 constexpr std::uint32_t PrefetchAhead = 8;
-
-/// Exactly a at p = 0 and exactly b at p = 1.
-float Mix(float a, float b, float p) { return a * (1 - p) + b * p; }
-Vector3 Mix(const Vector3& a, const Vector3& b, float p) { return a * (1 - p) + b * p; }
-
-Quaternion Turn(const Quaternion& from, const Quaternion& to, float p) {
-  if (p == 0) return from;
-  if (p == 1) return to;
-  return glm::normalize(glm::slerp(from, to, p));  // not clamped, so that overshooting eases overshoot
-}
-
-Vector3 ReadVector(const Detail::Slot& slot) {
-  const Engine::Transform& transform = *slot.transform;
-  switch (slot.kind) {
-    case Kind::Scale:
-    case Kind::PunchScale: return transform.LocalScale();
-    default: return slot.local ? transform.LocalPosition() : transform.Position();
-  }
-}
-
-void WriteVector(const Detail::Slot& slot, const Vector3& value) {
-  Engine::Transform& transform = *slot.transform;
-  switch (slot.kind) {
-    case Kind::Scale:
-    case Kind::PunchScale: transform.SetLocalScale(value); return;
-    default:
-      if (slot.local) {
-        transform.SetLocalPosition(value);
-      } else {
-        transform.SetPosition(value);
-      }
-  }
-}
-
-Quaternion ReadRotation(const Detail::Slot& slot) {
-  return slot.local ? slot.transform->LocalRotation() : slot.transform->Rotation();
-}
-
-void WriteRotation(const Detail::Slot& slot, const Quaternion& value) {
-  if (slot.local) {
-    slot.transform->SetLocalRotation(value);
-  } else {
-    slot.transform->SetRotation(value);
-  }
-}
-
-/// Puts a vector value in place: whole, on one axis, or (blendable) as the change since last time.
-void PlaceVector(Detail::Slot& slot, const Vector3& value) {
-  if (!slot.blendable && slot.axis == Detail::AllAxes) {
-    WriteVector(slot, value);
-    return;
-  }
-  Vector3 current = ReadVector(slot);
-  if (slot.axis == Detail::AllAxes) {
-    current += value - slot.previous;
-  } else if (slot.blendable) {
-    current[slot.axis] += value[slot.axis] - slot.previous[slot.axis];
-  } else {
-    current[slot.axis] = value[slot.axis];
-  }
-  slot.previous = value;
-  WriteVector(slot, current);
-}
-
-void PlaceRotation(Detail::Slot& slot, const Quaternion& value) {
-  if (!slot.blendable) {
-    WriteRotation(slot, value);
-    return;
-  }
-  const Quaternion current = ReadRotation(slot);
-  WriteRotation(slot, glm::normalize(current * Math::Inverse(slot.previousRotation) * value));
-  slot.previousRotation = value;
-}
-
-Quaternion RotationAt(const Detail::Slot& slot, float p) {
-  if (slot.quaternionEnd) return Turn(slot.startRotation, slot.endRotation, p);
-  switch (slot.rotateMode) {
-    case RotateMode::Shortest: return Turn(slot.startRotation, slot.endRotation, p);
-    case RotateMode::Beyond360: return Math::Euler(Mix(slot.start, slot.end, p));
-    case RotateMode::LocalAxisAdd: return slot.startRotation * Math::Euler(slot.end * p);
-    case RotateMode::WorldAxisAdd: return Math::Euler(slot.end * p) * slot.startRotation;
-  }
-  return slot.startRotation;
-}
 
 /// Counts one more finished play, and turns a yoyo round.
 void EndPlay(Detail::Slot& slot) {
@@ -221,6 +145,7 @@ void TweenSystem::Advance(float scaledSeconds, float unscaledSeconds) {
     Step(index, seconds);
   }
   // Tweens made by callbacks above start now, wherever their slots lie; their own callbacks may make more.
+  // NOLINTNEXTLINE(modernize-loop-convert): by index, as the list grows meanwhile
   for (std::size_t born = 0; born < _born.size(); ++born) {
     const auto [index, generation] = _born[born];
     if (Slot* slot = Find(index, generation)) {

@@ -90,9 +90,7 @@ Tween Move(const TransformTarget& target, const Vector3& end, float duration) {
 Tween MoveLocal(const TransformTarget& target, const Vector3& end, float duration) {
   return Vector(target, Kind::Position, true, end, duration);
 }
-Tween MoveX(const TransformTarget& target, float end, float duration) { return Axis(target, false, 0, end, duration); }
 Tween MoveY(const TransformTarget& target, float end, float duration) { return Axis(target, false, 1, end, duration); }
-Tween MoveZ(const TransformTarget& target, float end, float duration) { return Axis(target, false, 2, end, duration); }
 Tween MoveLocalX(const TransformTarget& target, float end, float duration) {
   return Axis(target, true, 0, end, duration);
 }

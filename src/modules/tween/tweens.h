@@ -39,9 +39,7 @@ class TransformTarget {
 Tween Move(const TransformTarget& target, const Engine::Vector3& end, float duration);
 Tween MoveLocal(const TransformTarget& target, const Engine::Vector3& end, float duration);
 /// One axis only, so that tweens of the other axes may run beside it.
-Tween MoveX(const TransformTarget& target, float end, float duration);
 Tween MoveY(const TransformTarget& target, float end, float duration);
-Tween MoveZ(const TransformTarget& target, float end, float duration);
 Tween MoveLocalX(const TransformTarget& target, float end, float duration);
 Tween MoveLocalY(const TransformTarget& target, float end, float duration);
 Tween MoveLocalZ(const TransformTarget& target, float end, float duration);

@@ -57,30 +57,23 @@ void View::SetProgress(float progress) {
   onVisibilityChanged.Raise(progress);
 }
 
-void View::Show(bool instant) {
-  Begin();
-  if (_visibility == Visibility::Visible || (_visibility == Visibility::Showing && !instant)) return;
-  Engine::CanvasGroup& group = Group();
-  group.interactable = group.blocksRaycasts = true;
-  if (instant) {
-    _animation.Kill();
-    Arrive(true);
-    return;
-  }
-  Animate(true);
-}
+void View::Show(bool instant) { Turn(true, instant); }
 
-void View::Hide(bool instant) {
+void View::Hide(bool instant) { Turn(false, instant); }
+
+void View::Turn(bool show, bool instant) {
   Begin();
-  if (_visibility == Visibility::Hidden || (_visibility == Visibility::Hiding && !instant)) return;
+  const Visibility arrived = show ? Visibility::Visible : Visibility::Hidden;
+  const Visibility going = show ? Visibility::Showing : Visibility::Hiding;
+  if (_visibility == arrived || (_visibility == going && !instant)) return;
   Engine::CanvasGroup& group = Group();
-  group.interactable = group.blocksRaycasts = false;
+  group.interactable = group.blocksRaycasts = show;
   if (instant) {
     _animation.Kill();
-    Arrive(false);
+    Arrive(show);
     return;
   }
-  Animate(false);
+  Animate(show);
 }
 
 void View::Animate(bool show) {

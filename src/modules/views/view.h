@@ -47,7 +47,6 @@ class View : public Engine::Component {
   void ShowInstantly() { Show(true); }
   void HideInstantly() { Hide(true); }
 
-  Visibility GetVisibility() const { return _visibility; }
   bool IsVisible() const { return _visibility == Visibility::Visible; }
   bool IsHidden() const { return _visibility == Visibility::Hidden; }
   /// In its show animation (its delay included).
@@ -64,6 +63,8 @@ class View : public Engine::Component {
   /// the start state.
   void Begin();
   void Apply(const ViewPose& pose);
+  /// Shows or hides: at once with instant, else through the animation unless it is already under way.
+  void Turn(bool show, bool instant);
   void Animate(bool show);
   void Arrive(bool show);
   void SetProgress(float progress);

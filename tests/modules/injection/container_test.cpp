@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "modules/injection/injector.h"
@@ -182,7 +183,7 @@ class Composed : public Engine::Component {
  public:
   static void Describe(Engine::Type<Composed>& type) { type.Inject(&Composed::Construct); }
   void Construct(Engine::Ref<Settings> settings, Storage& storage) {
-    _settings = settings;
+    _settings = std::move(settings);
     _storage = &storage;
     ++calls;
   }

@@ -58,7 +58,9 @@ class Body final : public Engine::Component {};
 class Haptics final : public Engine::Object {
  public:
   static void Describe(Engine::Type<Haptics>& type) { type.InjectOptional(&Haptics::settings); }
-  explicit Haptics(Injection::Resolver& resolver) : sound(resolver.Get<Sound>()) { journal.push_back("Haptics made"); }
+  explicit Haptics(Injection::Resolver& resolver) : sound(resolver.Get<Sound>()) {
+    journal.emplace_back("Haptics made");
+  }
   Ref<Sound> sound;
   Ref<Settings> settings;
 };
@@ -121,7 +123,7 @@ class Phased final : public Engine::Object,
 };
 
 class FrameNoter final : public Engine::Component {
-  void OnFrame() override { journal.push_back("frame"); }
+  void OnFrame() override { journal.emplace_back("frame"); }
 };
 
 class ShooterPool final : public Injection::MemoryPool<Shooter> {};

@@ -18,7 +18,7 @@ using Reactive::Observable;
 
 /// The values, then the completion, at once on subscription.
 Observable<int> Of(std::vector<int> values) {
-  return Observable<int>::Create([values = std::move(values)](Reactive::Emitter<int> out) {
+  return Observable<int>::Create([values = std::move(values)](const Reactive::Emitter<int>& out) {
     for (int value : values) out.OnNext(value);
     out.OnCompleted();
   });

@@ -96,7 +96,7 @@ std::vector<std::string> journal;
 
 /// Notes each OnFrame, to place the per-frame stream within the frame.
 class FrameNoter : public Engine::Component {
-  void OnFrame() override { journal.push_back("OnFrame"); }
+  void OnFrame() override { journal.emplace_back("OnFrame"); }
 };
 
 TEST_F(TimerTest, EveryUpdateEmitsOnceAFrameAfterOnFrame) {

@@ -11,7 +11,8 @@ using Tweening::CatmullRomPath;
 
 float Nearest(const CatmullRomPath& path, const Vector3& point) {
   float nearest = 1e9f;
-  for (int i = 0; i <= 20000; ++i) nearest = std::min(nearest, Engine::Math::Distance(path.At(i / 20000.0f), point));
+  for (int i = 0; i <= 20000; ++i)
+    nearest = std::min(nearest, Engine::Math::Distance(path.At(static_cast<float>(i) / 20000.0f), point));
   return nearest;
 }
 
@@ -32,7 +33,8 @@ TEST(CatmullRomPath, TravelsAtAnEvenSpeed) {
   CatmullRomPath path;
   path.Build(Vector3(0), std::vector<Vector3>{{1, 3, 0}, {8, 0, 0}}, 10);
   for (int i = 1; i <= 100; ++i) {
-    const float step = Engine::Math::Distance(path.At((i - 1) / 100.0f), path.At(i / 100.0f));
+    const float step =
+        Engine::Math::Distance(path.At(static_cast<float>(i - 1) / 100.0f), path.At(static_cast<float>(i) / 100.0f));
     EXPECT_NEAR(step, path.Length() / 100, path.Length() * 1e-3f) << i;
   }
 }
