@@ -116,7 +116,7 @@ TEST_F(CoroutineBuilderTest, FramesTickOncePerFrameFromZero) {
 
 TEST_F(CoroutineBuilderTest, ListsTakeAnyRangeInOrderAndSkipEmptyEntries) {
   const std::vector<CoroutineBuilder::ProgressAction> ongoing{
-      [this](float) { events.push_back("first"); }, {}, [this](float) { events.push_back("second"); }};
+      [this](float) { events.emplace_back("first"); }, {}, [this](float) { events.emplace_back("second"); }};
   const std::array<CoroutineBuilder::Condition, 2> conditions{CoroutineBuilder::Condition{},
                                                               [](float) { return true; }};
   auto step = CoroutineBuilder::Infinite(object);
@@ -131,7 +131,7 @@ TEST_F(CoroutineBuilderTest, ListsTakeAnyRangeInOrderAndSkipEmptyEntries) {
 TEST_F(CoroutineBuilderTest, ACancelOnTheFirstTickRunsOnlyTheCancelActions) {
   auto step = CoroutineBuilder::Duration(object, 1);
   Record(step, "a").AddCancelConditions({[](float) { return true; }});
-  step.ContinueWithDuration(1).AddOnBefore({[this] { events.push_back("next"); }});
+  step.ContinueWithDuration(1).AddOnBefore({[this] { events.emplace_back("next"); }});
   auto handle = step.Run();
   harness.Step(70);
   EXPECT_TRUE(ticks.empty());
@@ -221,8 +221,8 @@ TEST_F(CoroutineBuilderTest, RepeatThisRunsTheStepTimesPlusOneAndCompletesAfterT
 
 TEST_F(CoroutineBuilderTest, RepeatWholeRunsTheChainAgainFromItsFirstStep) {
   auto first = CoroutineBuilder::Frames(object, 1);
-  first.AddOnBefore({[this] { events.push_back("a"); }});
-  first.ContinueWithFrames(1).AddOnBefore({[this] { events.push_back("b"); }}).RepeatWhole(1);
+  first.AddOnBefore({[this] { events.emplace_back("a"); }});
+  first.ContinueWithFrames(1).AddOnBefore({[this] { events.emplace_back("b"); }}).RepeatWhole(1);
   first.Run();
   harness.Step(20);
   EXPECT_EQ(events, (std::vector<std::string>{"a", "b", "a", "b"}));
@@ -249,8 +249,8 @@ TEST_F(CoroutineBuilderTest, AStopFromInsideAnActionEndsTheTickThere) {
   std::shared_ptr<ICoroutineHandle> handle;
   auto step = CoroutineBuilder::Frames(object, 1);
   Record(step, "a");
-  step.AddOngoing({[&](float) { handle->Stop(); }, [this](float) { events.push_back("after the stop"); }});
-  step.ContinueWithFrames(1).AddOnBefore({[this] { events.push_back("next"); }});
+  step.AddOngoing({[&](float) { handle->Stop(); }, [this](float) { events.emplace_back("after the stop"); }});
+  step.ContinueWithFrames(1).AddOnBefore({[this] { events.emplace_back("next"); }});
   handle = step.Run();
   harness.Step(5);
   EXPECT_EQ(events, std::vector<std::string>{"a:before"});
@@ -285,9 +285,9 @@ TEST_F(CoroutineBuilderTest, ALoopingChainIsFreedWhenStoppedOrWhenItsHostDies) {
 
 TEST_F(CoroutineBuilderTest, RunOnTheLastStepStartsTheChainFromItsFirst) {
   auto first = CoroutineBuilder::Frames(object, 1);
-  first.AddOnBefore({[this] { events.push_back("first"); }});
+  first.AddOnBefore({[this] { events.emplace_back("first"); }});
   auto last = first.ContinueWithFrames(1);
-  last.AddOnBefore({[this] { events.push_back("last"); }});
+  last.AddOnBefore({[this] { events.emplace_back("last"); }});
   auto handle = last.Run();
   harness.Step(5);
   EXPECT_EQ(events, (std::vector<std::string>{"first", "last"}));

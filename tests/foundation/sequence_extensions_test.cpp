@@ -134,7 +134,7 @@ TEST_F(Sequences, LazyResultsGiveTheirItemsOnEveryWalkAndKeepATemporarySourceAli
       EXPECT_EQ(items, c.expected) << c.name << ", " << walk;
     }
   }
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyzer loses the table's initializer list copies.
 
 TEST_F(Sequences, LazyResultsWorkWithTheRangesAlgorithmsAndViews) {
   Ints source{4, 8, 15, 16, 23, 42};
@@ -343,7 +343,7 @@ TEST_F(Sequences, IndexOfUsesTheItemsOwnEqualityAbsentIncluded) {
 
 TEST_F(Sequences, PreviousFromAndNextFromLogTheirMissesAndGiveTheDefault) {
   const std::vector<std::string> abc{"a", "b", "c"};
-  auto is = [](std::string wanted) { return [wanted](const std::string& s) { return s == wanted; }; };
+  auto is = [](const std::string& wanted) { return [wanted](const std::string& s) { return s == wanted; }; };
   EXPECT_EQ(PreviousFrom(abc, is("c")), "b");
   EXPECT_EQ(NextFrom(abc, is("a")), "b");
   harness.ExpectNoErrors();

@@ -65,6 +65,7 @@ TEST_F(TimeScale, SteadyHandlesMultiplyThenOverridesApplyInOrder) {
   };
   for (const Steady& steady : cases) {
     std::vector<std::shared_ptr<ITimeHandle>> handles;
+    handles.reserve(steady.multipliers.size() + steady.overrides.size());
     for (float multiplier : steady.multipliers) handles.push_back(TimeManager::ModifyTime(multiplier, 0));
     for (float timeScale : steady.overrides) handles.push_back(TimeManager::OverrideTime(timeScale, 0));
     harness.Step();

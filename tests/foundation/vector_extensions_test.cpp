@@ -33,7 +33,7 @@ TEST(VectorExtensions, SettersReplaceOneComponentOnly) {
   EXPECT_EQ(VE::X(Vector2Int(4, 5), [](int x) { return -x; }), Vector2Int(-4, 5));
   EXPECT_EQ(VE::Y(IntPair{4, 5}, [](int y) { return y + 1; }), (IntPair{4, 6}));
   int calls = 0;
-  VE::X(Vector2(1, 2), [&calls](float x) { return ++calls + x; });
+  VE::X(Vector2(1, 2), [&calls](float x) { return static_cast<float>(++calls) + x; });
   EXPECT_EQ(calls, 1);
   EXPECT_THROW(VE::X(v, FloatOp{}), std::bad_function_call);
 }

@@ -16,7 +16,7 @@ using Engine::Vector3;
 template <typename Range>
 auto Collect(Range&& range) {
   std::vector<std::ranges::range_value_t<Range>> out;
-  for (auto cell : range) out.push_back(cell);
+  for (const auto& cell : range) out.push_back(cell);
   return out;
 }
 
@@ -82,7 +82,7 @@ TEST(VectorUtils, ElegantPairRoundTrips) {
       {{5, 3}, 33},
       {{0, 0}, 0},
       {{4, 4}, 24},
-      {{65535, 65535}, 65535ull * 65535 + 2 * 65535},
+      {{65535, 65535}, 65535ull * 65535 + 2ull * 65535},
       {{0, top}, std::uint64_t{top} * top},
       {{top, top}, std::numeric_limits<std::uint64_t>::max()},
       {{top - 1, top}, std::uint64_t{top} * top + top - 1},

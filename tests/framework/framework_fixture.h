@@ -20,8 +20,11 @@ class FrameworkTest : public ::testing::Test {
     _previousClock = Engine::DateTime::SetClock([ticks = utc.Ticks()] { return Engine::WallClockReading{ticks, 60}; });
     Vexmoor::RegisterTypes(App().Types());
   }
+
+ public:
   ~FrameworkTest() override { Engine::DateTime::SetClock(std::move(_previousClock)); }
 
+ protected:
   Engine::Application& App() { return harness.App(); }
   std::filesystem::path Data(std::string_view name) { return harness.DataFolder() / name; }
   /// The file as it lies in the data folder; empty when there is none.

@@ -30,7 +30,7 @@ class AndroidHapticsTest : public ::testing::Test {
                                        .DefineClass(std::string(NativePlugin::hapticClass))
                                        .DefineInstance("Instance");
     plugin.Define("hapticSupported", [this, supported](const Engine::ValueArray&) {
-      calls.push_back("hapticSupported");
+      calls.emplace_back("hapticSupported");
       return Engine::Value(supported);
     });
     plugin.Define("vibrate", [this](const Engine::ValueArray& arguments) {
@@ -39,7 +39,7 @@ class AndroidHapticsTest : public ::testing::Test {
       return Engine::Value();
     });
     plugin.Define("hapticCancel", [this](const Engine::ValueArray&) {
-      calls.push_back("hapticCancel");
+      calls.emplace_back("hapticCancel");
       return Engine::Value();
     });
   }

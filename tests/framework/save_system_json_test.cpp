@@ -175,7 +175,7 @@ TEST_F(SaveSystemJsonTest, TheCooldownHoldsBackNormalWritesUntilForcedOrTheAppli
   auto store = MainStore();
   store->InitSaveData();
   std::vector<std::string> calls;
-  auto saved = [&calls](std::string key) {
+  auto saved = [&calls](const std::string& key) {
     return [&calls, key](bool toFile) { calls.push_back(key + (toFile ? "" : "!")); };
   };
 
@@ -223,15 +223,15 @@ TEST_F(SaveSystemJsonTest, MisuseRaisesAfterAFalseCallbackAndChangesNothing) {
     std::string error;
   };
   const std::vector<Case> cases{
-      {[&](auto done) { store->SetValue<int>("", 1, SaveMode::Force, done); }, "Key must have a value"},
-      {[&](auto done) { store->SetValue<int>("_v", 1, SaveMode::Force, done); },
+      {[&](const auto& done) { store->SetValue<int>("", 1, SaveMode::Force, done); }, "Key must have a value"},
+      {[&](const auto& done) { store->SetValue<int>("_v", 1, SaveMode::Force, done); },
        "_v is reserved for SaveSystem and cannot be set by user"},
-      {[&](auto done) { store->SetValue<int>("_timestamp", 1, SaveMode::Force, done); },
+      {[&](const auto& done) { store->SetValue<int>("_timestamp", 1, SaveMode::Force, done); },
        "_timestamp is reserved for SaveSystem and cannot be set by user"},
-      {[&](auto done) { store->RemoveKey("_v", SaveMode::Force, done); },
+      {[&](const auto& done) { store->RemoveKey("_v", SaveMode::Force, done); },
        "_v is reserved for SaveSystem and cannot be removed by user"},
-      {[&](auto done) { store->RemoveKey("", SaveMode::Force, done); }, "Key must have a value"},
-      {[&](auto done) {
+      {[&](const auto& done) { store->RemoveKey("", SaveMode::Force, done); }, "Key must have a value"},
+      {[&](const auto& done) {
          store->RemoveKeys({"x", "_timestamp"}, SaveMode::Force, done);
        },
        "_timestamp is reserved for SaveSystem and cannot be removed by user"},

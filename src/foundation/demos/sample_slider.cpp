@@ -27,7 +27,7 @@ void SampleSlider::SetValue(float newValue) {
   }
 }
 
-void SampleSlider::ShowValue() {
+void SampleSlider::ShowValue() const {
   const float fraction = maxValue != minValue ? (value - minValue) / (maxValue - minValue) : 0.0f;
   if (Engine::RectTransform* moved = handle.Get()) {
     moved->anchorMin.x = fraction;

@@ -43,7 +43,7 @@ class SampleSlider : public Engine::Component {
  private:
   void OnLoaded() override;
   void OnFrame() override;
-  void ShowValue();
+  void ShowValue() const;
 
   bool _dragging = false;
   // The track as the press found it: its plane to screen pixels, and its rect in that plane.

@@ -20,7 +20,7 @@ void SampleToggle::Flip() {
   }
 }
 
-void SampleToggle::ShowState() {
+void SampleToggle::ShowState() const {
   if (Engine::SceneObject* mark = checkmark.Get()) mark->SetActive(isOn);
 }
 

@@ -33,7 +33,7 @@ class SampleToggle : public Engine::Component {
  private:
   void OnLoaded() override;
   void OnEnable() override;
-  void ShowState();
+  void ShowState() const;
 };
 
 }  // namespace Vexmoor::Utils::Samples

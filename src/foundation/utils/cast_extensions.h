@@ -66,9 +66,7 @@ template <typename T>
 bool IsAbsent(const T& item) {
   if constexpr (std::is_same_v<T, std::nullptr_t>) {
     return true;
-  } else if constexpr (Detail::IsOptional<T>::value) {
-    return !item.has_value();
-  } else if constexpr (std::is_same_v<T, std::any>) {
+  } else if constexpr (Detail::IsOptional<T>::value || std::is_same_v<T, std::any>) {
     return !item.has_value();
   } else if constexpr (Detail::PointerLike<T>) {
     return !static_cast<bool>(item);
@@ -87,7 +85,7 @@ std::string ToText(const T& item) {
   }
   if constexpr (std::is_convertible_v<const T&, std::string_view>) {
     return std::string(std::string_view(item));
-  } else if constexpr (Detail::IsOptional<T>::value) {
+  } else if constexpr (Detail::IsOptional<T>::value || Detail::PointerLike<T>) {
     return ToText(*item);
   } else if constexpr (std::is_same_v<T, bool>) {
     return Engine::FormatBool(item);
@@ -104,8 +102,6 @@ std::string ToText(const T& item) {
     return ToText(static_cast<std::underlying_type_t<T>>(item));
   } else if constexpr (Engine::HasTextForm<T>) {
     return std::string(Engine::TextForm<T>::Of(item));
-  } else if constexpr (Detail::PointerLike<T>) {
-    return ToText(*item);
   } else if constexpr (std::is_base_of_v<Engine::Object, T>) {
     return item.DebugName();
   } else if constexpr (Detail::Streamable<T>) {

@@ -83,6 +83,7 @@ bool CompletesByTime(const Step& step, float raw, int tick) {
 // inside an action ends the run at once: false then.
 template <typename F, typename... A>
 bool RunAll(const std::vector<F>& list, const bool& stopped, A... arguments) {
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): an action may grow list, moving its items.
   const std::vector<F> copy = list;
   for (const F& function : copy) {
     function(arguments...);
@@ -93,6 +94,7 @@ bool RunAll(const std::vector<F>& list, const bool& stopped, A... arguments) {
 
 template <typename F>
 bool AnyHolds(const std::vector<F>& list, float progress) {
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a condition may grow list, moving its items.
   const std::vector<F> copy = list;
   return std::any_of(copy.begin(), copy.end(), [&](const F& condition) { return condition(progress); });
 }
@@ -134,7 +136,7 @@ void StartStep(Step& step) {
   };
   if (step.isFinal && !step.started) {
     // The handle, not the chain: the chain owns this action.
-    step.onComplete.push_back([handle = std::weak_ptr<CoroutineBuilder::Handle>(chain->handle)](float) {
+    step.onComplete.emplace_back([handle = std::weak_ptr<CoroutineBuilder::Handle>(chain->handle)](float) {
       if (auto held = handle.lock()) held->completed = true;
     });
   }

@@ -28,12 +28,8 @@ class RandomOrderView : public std::ranges::view_interface<RandomOrderView<V>> {
   RandomOrderView() = default;
   explicit RandomOrderView(V base) : _base(std::move(base)) {}
 
-  class Iterator {
+  class Iterator : public Detail::SequenceIterator<Iterator, Item> {
    public:
-    using iterator_concept = std::forward_iterator_tag;
-    using value_type = Item;
-    using difference_type = std::ptrdiff_t;
-
     Iterator() = default;
     explicit Iterator(std::shared_ptr<const std::vector<Item>> items) : _items(std::move(items)) {}
 
@@ -41,11 +37,6 @@ class RandomOrderView : public std::ranges::view_interface<RandomOrderView<V>> {
     Iterator& operator++() {
       ++_index;
       return *this;
-    }
-    Iterator operator++(int) {
-      Iterator before = *this;
-      ++*this;
-      return before;
     }
     friend bool operator==(const Iterator& a, const Iterator& b) { return a._index == b._index; }
     friend bool operator==(const Iterator& a, std::default_sentinel_t) {

@@ -29,7 +29,7 @@ using IteratorConcept =
 /// keeps its own stack, so a deep tree costs memory, not call depth.
 template <std::copy_constructible T, typename Recursor>
 requires std::invocable<Recursor&, const T&> && std::ranges::viewable_range<std::invoke_result_t<Recursor&, const T&>>
-class RecurseView : public std::ranges::view_interface<RecurseView<T, Recursor>> {
+class RecurseView : public Detail::SequenceView<RecurseView<T, Recursor>> {
   using Children = std::views::all_t<std::invoke_result_t<Recursor&, const T&>>;
   /// Children whose iterators live apart from the range object are kept as they are; others (a list returned by
   /// value) are shared between copies of a walk, so that their iterators stay valid.
@@ -42,12 +42,8 @@ class RecurseView : public std::ranges::view_interface<RecurseView<T, Recursor>>
   RecurseView() = default;
   RecurseView(T initial, Recursor recursor) : _initial(std::move(initial)), _recursor(std::move(recursor)) {}
 
-  class Iterator {
+  class Iterator : public Detail::SequenceIterator<Iterator, T, std::ptrdiff_t, Detail::IteratorConcept<Children>> {
    public:
-    using iterator_concept = Detail::IteratorConcept<Children>;
-    using value_type = T;
-    using difference_type = std::ptrdiff_t;
-
     Iterator() = default;
     explicit Iterator(RecurseView& parent) : _parent(&parent) {}
 
@@ -68,11 +64,6 @@ class RecurseView : public std::ranges::view_interface<RecurseView<T, Recursor>>
       }
       _done = true;
       return *this;
-    }
-    Iterator operator++(int) {
-      Iterator before = *this;
-      ++*this;
-      return before;
     }
     /// Two positions of one walk are equal when as many items lie before them.
     friend bool operator==(const Iterator& a, const Iterator& b) { return a._position == b._position; }
@@ -112,9 +103,6 @@ class RecurseView : public std::ranges::view_interface<RecurseView<T, Recursor>>
     std::ptrdiff_t _position = 0;
     bool _done = false;
   };
-
-  Iterator begin() { return Iterator(*this); }
-  std::default_sentinel_t end() { return {}; }
 
  private:
   T _initial;

@@ -25,12 +25,9 @@ class RepeatView : public std::ranges::view_interface<RepeatView<V>> {
   RepeatView() = default;
   RepeatView(V base, std::optional<int> times) : _base(std::move(base)), _times(times) {}
 
-  class Iterator {
+  class Iterator
+      : public Detail::SequenceIterator<Iterator, std::ranges::range_value_t<V>, std::ranges::range_difference_t<V>> {
    public:
-    using iterator_concept = std::forward_iterator_tag;
-    using value_type = std::ranges::range_value_t<V>;
-    using difference_type = std::ranges::range_difference_t<V>;
-
     Iterator() = default;
     explicit Iterator(RepeatView& parent) : _parent(&parent), _end(std::ranges::end(parent._base)) { StartPass(); }
 
@@ -41,11 +38,6 @@ class RepeatView : public std::ranges::view_interface<RepeatView<V>> {
         StartPass();
       }
       return *this;
-    }
-    Iterator operator++(int) {
-      Iterator before = *this;
-      ++*this;
-      return before;
     }
     friend bool operator==(const Iterator& a, const Iterator& b) {
       return a._done == b._done && (a._done || (a._pass == b._pass && a._current == b._current));
@@ -91,19 +83,15 @@ requires std::ranges::random_access_range<V> && std::ranges::sized_range<V> &&
     std::is_lvalue_reference_v<std::ranges::range_reference_t<V>> &&
     std::ranges::random_access_range<std::ranges::range_reference_t<V>> &&
     std::ranges::sized_range<std::ranges::range_reference_t<V>>
-class CellsView : public std::ranges::view_interface<CellsView<V>> {
+class CellsView : public Detail::SequenceView<CellsView<V>> {
   using Row = std::ranges::range_reference_t<V>;
 
  public:
   CellsView() = default;
   explicit CellsView(V base) : _base(std::move(base)) {}
 
-  class Iterator {
+  class Iterator : public Detail::SequenceIterator<Iterator, std::ranges::range_value_t<Row>> {
    public:
-    using iterator_concept = std::forward_iterator_tag;
-    using value_type = std::ranges::range_value_t<Row>;
-    using difference_type = std::ptrdiff_t;
-
     Iterator() = default;
     explicit Iterator(CellsView& parent) : _parent(&parent) {}
 
@@ -121,11 +109,6 @@ class CellsView : public std::ranges::view_interface<CellsView<V>> {
       }
       return *this;
     }
-    Iterator operator++(int) {
-      Iterator before = *this;
-      ++*this;
-      return before;
-    }
     friend bool operator==(const Iterator& a, const Iterator& b) { return a._x == b._x && a._y == b._y; }
     friend bool operator==(const Iterator& a, std::default_sentinel_t) { return a.Width() == 0 || a._y >= a.Height(); }
 
@@ -139,9 +122,6 @@ class CellsView : public std::ranges::view_interface<CellsView<V>> {
     std::ptrdiff_t _x = 0;
     std::ptrdiff_t _y = 0;
   };
-
-  Iterator begin() { return Iterator(*this); }
-  std::default_sentinel_t end() { return {}; }
 
  private:
   V _base;
@@ -157,12 +137,8 @@ class PadView : public std::ranges::view_interface<PadView<V, Pad>> {
   PadView() = default;
   PadView(V base, Pad pad) : _base(std::move(base)), _pad(std::move(pad)) {}
 
-  class Iterator {
+  class Iterator : public Detail::SequenceIterator<Iterator, Item, std::ranges::range_difference_t<V>> {
    public:
-    using iterator_concept = std::forward_iterator_tag;
-    using value_type = Item;
-    using difference_type = std::ranges::range_difference_t<V>;
-
     Iterator() = default;
     explicit Iterator(PadView& parent)
         : _parent(&parent), _current(std::ranges::begin(parent._base)), _end(std::ranges::end(parent._base)) {}
@@ -181,11 +157,6 @@ class PadView : public std::ranges::view_interface<PadView<V, Pad>> {
       }
       _padding.reset();
       return *this;
-    }
-    Iterator operator++(int) {
-      Iterator before = *this;
-      ++*this;
-      return before;
     }
     friend bool operator==(const Iterator& a, const Iterator& b) {
       return a._current == b._current && a._padded == b._padded;

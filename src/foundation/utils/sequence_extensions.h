@@ -26,6 +26,7 @@
 #include "foundation/utils/random_order_view.h"
 #include "foundation/utils/recurse_view.h"
 #include "foundation/utils/repeat_and_pad_views.h"
+#include "foundation/utils/rest_view.h"
 #include "foundation/utils/sequence_views.h"
 #include "foundation/utils/single_concattable_sequence.h"
 
@@ -228,45 +229,6 @@ template <std::ranges::input_range R, typename F>
 requires std::three_way_comparable < std::invoke_result_t < F&, const std::ranges::range_value_t<R>
 & >> std::ranges::range_value_t<R> MinBy(R&& src, F f) { return Detail::BestBy<R, F, false>(std::forward<R>(src), f); }
 
-/// The rest of a walk already under way: the items from enumerator to end, read by moving the caller's own
-/// iterator, which stays the caller's. Meant to be walked once; enumerator must outlive it.
-template <std::input_iterator I, std::sentinel_for<I> S>
-class RestView : public std::ranges::view_interface<RestView<I, S>> {
- public:
-  RestView() = default;
-  RestView(I& enumerator, S end) : _enumerator(&enumerator), _end(std::move(end)) {}
-
-  class Iterator {
-   public:
-    using iterator_concept = std::input_iterator_tag;
-    using value_type = std::iter_value_t<I>;
-    using difference_type = std::iter_difference_t<I>;
-
-    Iterator() = default;
-    explicit Iterator(const RestView& parent) : _parent(&parent) {}
-
-    std::iter_reference_t<I> operator*() const { return **_parent->_enumerator; }
-    Iterator& operator++() {
-      ++*_parent->_enumerator;
-      return *this;
-    }
-    void operator++(int) { ++*this; }
-    friend bool operator==(const Iterator& a, std::default_sentinel_t) { return a.AtEnd(); }
-
-   private:
-    bool AtEnd() const { return *_parent->_enumerator == _parent->_end; }
-
-    const RestView* _parent = nullptr;
-  };
-
-  Iterator begin() const { return Iterator(*this); }
-  std::default_sentinel_t end() const { return {}; }
-
- private:
-  I* _enumerator = nullptr;
-  S _end{};
-};
-
 /// When enumerator has an item, the rest of its walk from that item on; absent when it is at end.
 template <std::input_iterator I, std::sentinel_for<I> S>
 std::optional<RestView<I, S>> TryGetRest(I& enumerator, S end) {
@@ -309,7 +271,7 @@ const T& > std::ptrdiff_t IndexOf(R&& src, const T& elementToFind) {
 /// items; logs an error and gives the default value when the first item matches or none does.
 template <std::ranges::input_range R, typename F>
 requires std::predicate < F&, const std::ranges::range_value_t<R>
-& > std::ranges::range_value_t<R> PreviousFrom(R&& src, F condition) {
+& > std::ranges::range_value_t<R> PreviousFrom(R&& src, F&& condition) {
   using Item = std::ranges::range_value_t<R>;
   auto current = std::ranges::begin(src);
   const auto end = std::ranges::end(src);
@@ -332,7 +294,7 @@ requires std::predicate < F&, const std::ranges::range_value_t<R>
 /// matches (no items included) or the match is the last item.
 template <std::ranges::input_range R, typename F>
 requires std::predicate<F&, std::ranges::range_reference_t<R>> std::ranges::range_value_t<R> NextFrom(R&& src,
-                                                                                                      F condition) {
+                                                                                                      F&& condition) {
   auto current = std::ranges::begin(src);
   const auto end = std::ranges::end(src);
   while (current != end && !std::invoke(condition, *current)) ++current;
@@ -389,8 +351,8 @@ std::ranges::range_value_t<R> GetRandomElement(R&& source) {
 /// "No match found!" when none does.
 template <std::copy_constructible T, typename Recursor, typename Condition>
 requires std::invocable<Recursor&, const T&> && std::predicate<Condition&, const T&> T FindBFS(T source,
-                                                                                               Recursor recursor,
-                                                                                               Condition condition) {
+                                                                                               Recursor&& recursor,
+                                                                                               Condition&& condition) {
   std::deque<T> queue;
   queue.push_back(std::move(source));
   while (!queue.empty()) {

@@ -21,17 +21,14 @@ namespace Vexmoor::Utils::SequenceExtensions {
 /// Every item of V unchanged, calling the action on each as the walk reaches it.
 template <std::ranges::view V, typename F>
 requires std::ranges::forward_range<V> && std::invocable<F&, std::ranges::range_reference_t<V>>
-class ApplyView : public std::ranges::view_interface<ApplyView<V, F>> {
+class ApplyView : public Detail::SequenceView<ApplyView<V, F>> {
  public:
   ApplyView() = default;
   ApplyView(V base, F action) : _base(std::move(base)), _action(std::move(action)) {}
 
-  class Iterator {
+  class Iterator
+      : public Detail::SequenceIterator<Iterator, std::ranges::range_value_t<V>, std::ranges::range_difference_t<V>> {
    public:
-    using iterator_concept = std::forward_iterator_tag;
-    using value_type = std::ranges::range_value_t<V>;
-    using difference_type = std::ranges::range_difference_t<V>;
-
     Iterator() = default;
     explicit Iterator(ApplyView& parent)
         : _parent(&parent), _current(std::ranges::begin(parent._base)), _end(std::ranges::end(parent._base)) {
@@ -43,11 +40,6 @@ class ApplyView : public std::ranges::view_interface<ApplyView<V, F>> {
       ++_current;
       Arrive();
       return *this;
-    }
-    Iterator operator++(int) {
-      Iterator before = *this;
-      ++*this;
-      return before;
     }
     friend bool operator==(const Iterator& a, const Iterator& b) { return a._current == b._current; }
     friend bool operator==(const Iterator& a, std::default_sentinel_t) { return a._current == a._end; }
@@ -61,9 +53,6 @@ class ApplyView : public std::ranges::view_interface<ApplyView<V, F>> {
     std::ranges::iterator_t<V> _current{};
     std::ranges::sentinel_t<V> _end{};
   };
-
-  Iterator begin() { return Iterator(*this); }
-  std::default_sentinel_t end() { return {}; }
 
  private:
   V _base;
@@ -87,7 +76,7 @@ struct Selected<std::optional<U>> {
 /// The present results of the selector over the items of V: an optional's value, or a handle that is not empty.
 template <std::ranges::view V, typename F, typename Present>
 requires std::ranges::forward_range<V> && std::invocable<F&, std::ranges::range_reference_t<V>>
-class SelectPresentView : public std::ranges::view_interface<SelectPresentView<V, F, Present>> {
+class SelectPresentView : public Detail::SequenceView<SelectPresentView<V, F, Present>> {
   using Result = std::remove_cvref_t<std::invoke_result_t<F&, std::ranges::range_reference_t<V>>>;
 
  public:
@@ -96,12 +85,8 @@ class SelectPresentView : public std::ranges::view_interface<SelectPresentView<V
   SelectPresentView() = default;
   SelectPresentView(V base, F selector) : _base(std::move(base)), _selector(std::move(selector)) {}
 
-  class Iterator {
+  class Iterator : public Detail::SequenceIterator<Iterator, Item, std::ranges::range_difference_t<V>> {
    public:
-    using iterator_concept = std::forward_iterator_tag;
-    using value_type = Item;
-    using difference_type = std::ranges::range_difference_t<V>;
-
     Iterator() = default;
     explicit Iterator(SelectPresentView& parent)
         : _parent(&parent), _current(std::ranges::begin(parent._base)), _end(std::ranges::end(parent._base)) {
@@ -109,16 +94,11 @@ class SelectPresentView : public std::ranges::view_interface<SelectPresentView<V
     }
 
     /// A copy: the selector's result is kept in the iterator, so a reference would not outlive it.
-    Item operator*() const { return *_item; }
+    Item operator*() const { return *_item; }  // NOLINT(bugprone-unchecked-optional-access): set at each item
     Iterator& operator++() {
       ++_current;
       Seek();
       return *this;
-    }
-    Iterator operator++(int) {
-      Iterator before = *this;
-      ++*this;
-      return before;
     }
     friend bool operator==(const Iterator& a, const Iterator& b) { return a._current == b._current; }
     friend bool operator==(const Iterator& a, std::default_sentinel_t) { return a._current == a._end; }
@@ -130,7 +110,7 @@ class SelectPresentView : public std::ranges::view_interface<SelectPresentView<V
         Result result = std::invoke(*_parent->_selector, *_current);
         if (!Present{}(result)) continue;
         if constexpr (CastExtensions::Detail::IsOptional<Result>::value) {
-          _item.emplace(std::move(*result));
+          _item.emplace(std::move(*result));  // NOLINT(bugprone-unchecked-optional-access): Present holds it
         } else {
           _item.emplace(std::move(result));
         }
@@ -145,9 +125,6 @@ class SelectPresentView : public std::ranges::view_interface<SelectPresentView<V
     std::optional<Item> _item;
   };
 
-  Iterator begin() { return Iterator(*this); }
-  std::default_sentinel_t end() { return {}; }
-
  private:
   V _base;
   Detail::Box<F> _selector;
@@ -156,17 +133,14 @@ class SelectPresentView : public std::ranges::view_interface<SelectPresentView<V
 /// The items of V at positions 0, period, 2 period ...; period is positive.
 template <std::ranges::view V>
 requires std::ranges::forward_range<V>
-class NthView : public std::ranges::view_interface<NthView<V>> {
+class NthView : public Detail::SequenceView<NthView<V>> {
  public:
   NthView() = default;
   NthView(V base, std::ranges::range_difference_t<V> period) : _base(std::move(base)), _period(period) {}
 
-  class Iterator {
+  class Iterator
+      : public Detail::SequenceIterator<Iterator, std::ranges::range_value_t<V>, std::ranges::range_difference_t<V>> {
    public:
-    using iterator_concept = std::forward_iterator_tag;
-    using value_type = std::ranges::range_value_t<V>;
-    using difference_type = std::ranges::range_difference_t<V>;
-
     Iterator() = default;
     explicit Iterator(NthView& parent)
         : _current(std::ranges::begin(parent._base)), _end(std::ranges::end(parent._base)), _period(parent._period) {}
@@ -177,11 +151,6 @@ class NthView : public std::ranges::view_interface<NthView<V>> {
       std::ranges::advance(_current, _period, _end);
       return *this;
     }
-    Iterator operator++(int) {
-      Iterator before = *this;
-      ++*this;
-      return before;
-    }
     friend bool operator==(const Iterator& a, const Iterator& b) { return a._current == b._current; }
     friend bool operator==(const Iterator& a, std::default_sentinel_t) { return a._current == a._end; }
 
@@ -190,9 +159,6 @@ class NthView : public std::ranges::view_interface<NthView<V>> {
     std::ranges::sentinel_t<V> _end{};
     std::ranges::range_difference_t<V> _period = 1;
   };
-
-  Iterator begin() { return Iterator(*this); }
-  std::default_sentinel_t end() { return {}; }
 
  private:
   V _base;
@@ -203,19 +169,15 @@ class NthView : public std::ranges::view_interface<NthView<V>> {
 template <std::ranges::view V, typename F>
 requires std::ranges::forward_range<V> &&
     std::invocable<F&, std::ranges::range_reference_t<V>, std::ranges::range_reference_t<V>>
-class BetweenView : public std::ranges::view_interface<BetweenView<V, F>> {
+class BetweenView : public Detail::SequenceView<BetweenView<V, F>> {
  public:
   using Item = std::ranges::range_value_t<V>;
 
   BetweenView() = default;
   BetweenView(V base, F func) : _base(std::move(base)), _func(std::move(func)) {}
 
-  class Iterator {
+  class Iterator : public Detail::SequenceIterator<Iterator, Item, std::ranges::range_difference_t<V>> {
    public:
-    using iterator_concept = std::forward_iterator_tag;
-    using value_type = Item;
-    using difference_type = std::ranges::range_difference_t<V>;
-
     Iterator() = default;
     explicit Iterator(BetweenView& parent)
         : _parent(&parent), _current(std::ranges::begin(parent._base)), _end(std::ranges::end(parent._base)) {}
@@ -236,11 +198,6 @@ class BetweenView : public std::ranges::view_interface<BetweenView<V, F>> {
       }
       return *this;
     }
-    Iterator operator++(int) {
-      Iterator before = *this;
-      ++*this;
-      return before;
-    }
     friend bool operator==(const Iterator& a, const Iterator& b) {
       return a._current == b._current && a._between == b._between;
     }
@@ -255,9 +212,6 @@ class BetweenView : public std::ranges::view_interface<BetweenView<V, F>> {
     mutable std::optional<Item> _computed;
   };
 
-  Iterator begin() { return Iterator(*this); }
-  std::default_sentinel_t end() { return {}; }
-
  private:
   V _base;
   Detail::Box<F> _func;
@@ -266,19 +220,15 @@ class BetweenView : public std::ranges::view_interface<BetweenView<V, F>> {
 /// Pairs of the items of A and B at equal positions, as long as both last.
 template <std::ranges::view A, std::ranges::view B>
 requires std::ranges::forward_range<A> && std::ranges::forward_range<B>
-class ZipPairView : public std::ranges::view_interface<ZipPairView<A, B>> {
+class ZipPairView : public Detail::SequenceView<ZipPairView<A, B>> {
  public:
   using Item = std::pair<std::ranges::range_value_t<A>, std::ranges::range_value_t<B>>;
 
   ZipPairView() = default;
   ZipPairView(A first, B second) : _first(std::move(first)), _second(std::move(second)) {}
 
-  class Iterator {
+  class Iterator : public Detail::SequenceIterator<Iterator, Item> {
    public:
-    using iterator_concept = std::forward_iterator_tag;
-    using value_type = Item;
-    using difference_type = std::ptrdiff_t;
-
     Iterator() = default;
     explicit Iterator(ZipPairView& parent)
         : _first(std::ranges::begin(parent._first)),
@@ -292,11 +242,6 @@ class ZipPairView : public std::ranges::view_interface<ZipPairView<A, B>> {
       ++_second;
       return *this;
     }
-    Iterator operator++(int) {
-      Iterator before = *this;
-      ++*this;
-      return before;
-    }
     friend bool operator==(const Iterator& a, const Iterator& b) { return a._first == b._first; }
     friend bool operator==(const Iterator& a, std::default_sentinel_t) {
       return a._first == a._firstEnd || a._second == a._secondEnd;
@@ -308,9 +253,6 @@ class ZipPairView : public std::ranges::view_interface<ZipPairView<A, B>> {
     std::ranges::iterator_t<B> _second{};
     std::ranges::sentinel_t<B> _secondEnd{};
   };
-
-  Iterator begin() { return Iterator(*this); }
-  std::default_sentinel_t end() { return {}; }
 
  private:
   A _first;

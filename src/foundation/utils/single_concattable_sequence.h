@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/utils/sequence_view_support.h"
+
 namespace Vexmoor::Utils::SequenceExtensions {
 
 /// A source followed by the items appended to it, which ConcatOne grows in place: appending to a wrapper adds to
@@ -33,12 +35,8 @@ class SingleConcattableSequence {
     return *this;
   }
 
-  class Iterator {
+  class Iterator : public Detail::SequenceIterator<Iterator, Item> {
    public:
-    using iterator_concept = std::forward_iterator_tag;
-    using value_type = Item;
-    using difference_type = std::ptrdiff_t;
-
     Iterator() = default;
     explicit Iterator(SingleConcattableSequence& parent)
         : _parent(&parent), _current(std::ranges::begin(parent._source)), _end(std::ranges::end(parent._source)) {}
@@ -54,11 +52,6 @@ class SingleConcattableSequence {
         ++_index;
       }
       return *this;
-    }
-    Iterator operator++(int) {
-      Iterator before = *this;
-      ++*this;
-      return before;
     }
     friend bool operator==(const Iterator& a, const Iterator& b) {
       return a._current == b._current && a._index == b._index;

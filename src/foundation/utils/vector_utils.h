@@ -30,8 +30,7 @@ inline auto Grid(int x, int y) {
 
 /// The cells of Grid(x, y), in its order, centred on the origin and one unit apart.
 inline auto OffsetGrid(int x, int y) {
-  const Engine::Vector2 shift(static_cast<float>(x / 2) - (x % 2 == 0 ? 0.5f : 0.0f),
-                              static_cast<float>(y / 2) - (y % 2 == 0 ? 0.5f : 0.0f));
+  const Engine::Vector2 shift(static_cast<float>(x - 1) * 0.5f, static_cast<float>(y - 1) * 0.5f);
   return Grid(x, y) | std::views::transform([shift](glm::ivec2 cell) { return Engine::Vector2(cell) - shift; });
 }
 

@@ -16,7 +16,7 @@ std::string LevelText(const std::optional<std::string>& levelNumber) {
 }
 }  // namespace
 
-AnalyticsManager::AnalyticsManager(Engine::Application& app, Engine::Ref<AnalyticsSettings> analyticsSettings,
+AnalyticsManager::AnalyticsManager(Engine::Application& app, const Engine::Ref<AnalyticsSettings>& analyticsSettings,
                                    Engine::Ref<IGameAnalyticsWrapper> gameAnalyticsWrapper,
                                    Engine::Ref<IFacebookWrapper> facebookWrapper,
                                    Engine::Ref<ITenjinWrapper> tenjinWrapper,

@@ -38,7 +38,7 @@ class AnalyticsManager final : public Engine::Object {
   /// Stands in for a missing level text.
   static constexpr std::string_view noGameLevel = "game";
 
-  AnalyticsManager(Engine::Application& app, Engine::Ref<AnalyticsSettings> analyticsSettings,
+  AnalyticsManager(Engine::Application& app, const Engine::Ref<AnalyticsSettings>& analyticsSettings,
                    Engine::Ref<IGameAnalyticsWrapper> gameAnalyticsWrapper,
                    Engine::Ref<IFacebookWrapper> facebookWrapper, Engine::Ref<ITenjinWrapper> tenjinWrapper,
                    Engine::Ref<IAppsflyerWrapper> appsflyerWrapper);

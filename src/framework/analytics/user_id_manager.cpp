@@ -1,5 +1,7 @@
 #include "framework/analytics/user_id_manager.h"
 
+#include <optional>
+
 #include "framework/analytics/sha256_util.h"
 
 namespace Vexmoor::Analytics {
@@ -9,14 +11,11 @@ UserIdManager::UserIdManager(Engine::Application& app) : _app(&app), _saveSystem
 }
 
 std::string UserIdManager::GetUserId() {
-  std::string id;
-  if (_saveSystem.HasKey(userIdKey)) {
-    id = *_saveSystem.GetValue<std::optional<std::string>>(userIdKey, std::nullopt);
-  } else {
-    id = SHA256Util::Hash(_app->Device().DeviceUniqueIdentifier());
-  }
-  _saveSystem.SetValue<std::string>(userIdKey, id, Lite::Utils::SaveMode::Normal);
-  return id;
+  std::optional<std::string> id;
+  if (_saveSystem.HasKey(userIdKey)) id = _saveSystem.GetValue<std::optional<std::string>>(userIdKey, std::nullopt);
+  if (!id) id = SHA256Util::Hash(_app->Device().DeviceUniqueIdentifier());
+  _saveSystem.SetValue<std::string>(userIdKey, *id, Lite::Utils::SaveMode::Normal);
+  return *id;
 }
 
 }  // namespace Vexmoor::Analytics

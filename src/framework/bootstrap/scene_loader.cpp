@@ -1,5 +1,8 @@
 #include "framework/bootstrap/scene_loader.h"
 
+#include <ranges>
+#include <vector>
+
 #include "engine/scene/application.h"
 #include "engine/scene/scene.h"
 
@@ -42,10 +45,10 @@ void SceneLoader::LoadScene(float waitTime) {
     _sceneLoader->SetAllowSceneActivation(false);
     if (loadSceneMode == Engine::LoadSceneMode::Additive) {
       _sceneLoader->completed.Add(*this, [this, &scenes](Engine::AsyncOperation&) {
-        const auto open = scenes.Scenes();
-        for (auto scene = open.rbegin(); scene != open.rend(); ++scene) {
-          if ((*scene)->BuildIndex() == sceneToLoad) {
-            scenes.SetActiveScene(**scene);
+        const std::vector<Engine::Scene*> open = scenes.Scenes();
+        for (Engine::Scene* scene : std::views::reverse(open)) {
+          if (scene->BuildIndex() == sceneToLoad) {
+            scenes.SetActiveScene(*scene);
             return;
           }
         }

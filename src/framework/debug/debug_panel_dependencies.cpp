@@ -4,8 +4,8 @@
 
 namespace Vexmoor {
 
-void DebugPanelDependencies::Construct(Engine::Ref<Analytics::AnalyticsManager> analyticsManager,
-                                       Engine::Ref<Lite::Utils::ISaveSystem> saveSystem) {
+void DebugPanelDependencies::Construct(const Engine::Ref<Analytics::AnalyticsManager>& analyticsManager,
+                                       const Engine::Ref<Lite::Utils::ISaveSystem>& saveSystem) {
   DebugPanelOptions::AddAnalyticsDependencies(*analyticsManager);
   DebugPanelOptions::AddFrameworkLiteDependencies(*saveSystem);
 }

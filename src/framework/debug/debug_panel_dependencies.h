@@ -11,8 +11,8 @@ class DebugPanelDependencies final : public Engine::Component {
  public:
   static void Describe(Engine::Type<DebugPanelDependencies>& type) { type.Inject(&DebugPanelDependencies::Construct); }
 
-  void Construct(Engine::Ref<Analytics::AnalyticsManager> analyticsManager,
-                 Engine::Ref<Lite::Utils::ISaveSystem> saveSystem);
+  void Construct(const Engine::Ref<Analytics::AnalyticsManager>& analyticsManager,
+                 const Engine::Ref<Lite::Utils::ISaveSystem>& saveSystem);
 };
 
 }  // namespace Vexmoor

@@ -50,7 +50,7 @@ void SampleReactiveUser::LocalStreamsSample() {
   _localSubject.Subscribe(
       *this, [this](int value) { Log(fmt::format("Observing local subject, received event: {}", value)); });
   _localSubject.OnNext(5);
-  Reactive::Observable<bool>::Create([this](Reactive::Emitter<bool> emitter) {
+  Reactive::Observable<bool>::Create([this](const Reactive::Emitter<bool>& emitter) {
     _localAction.Add(*this, [emitter] { emitter.OnNext(true); });
   }).Subscribe(*this, [this] { Log("Observing local action, received event"); });
   _localAction.Raise();

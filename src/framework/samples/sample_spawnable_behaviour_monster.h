@@ -1,6 +1,8 @@
 #pragma once
 /// SampleSpawnableBehaviourMonster: the injection sample's spawnable as a component, made by the spawnable factory
 /// on a new object under "Enemies".
+#include <utility>
+
 #include "engine/scene/component.h"
 #include "framework/samples/sample_logger.h"
 #include "framework/samples/spawnable.h"
@@ -13,7 +15,7 @@ class SampleSpawnableBehaviourMonster final : public Engine::Component, public I
     type.Inject(&SampleSpawnableBehaviourMonster::Construct);
   }
 
-  void Construct(Engine::Ref<ILogger> logger) { _logger = logger; }
+  void Construct(Engine::Ref<ILogger> logger) { _logger = std::move(logger); }
 
   void Hit() override;
   void Heal(int points) override;

@@ -34,7 +34,8 @@ class ISaveSystem {
 
   /// Stores value under key, then saves as saveMode says.
   template <typename T>
-  void SetValue(std::string_view key, const T& value, SaveMode saveMode, SavedCallback savedToFileCallback = {}) {
+  void SetValue(std::string_view key, const T& value, SaveMode saveMode,
+                const SavedCallback& savedToFileCallback = {}) {
     StoreText(
         key, [&value] { return WriteSaveValue(value); }, saveMode, savedToFileCallback);
   }

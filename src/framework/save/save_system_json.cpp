@@ -251,7 +251,7 @@ void SaveSystemJson::Write(const SavedCallback& savedToFileCallback) {
       written && *written < std::numeric_limits<int>::max() ? Engine::FormatInteger(*written + 1) : std::string("0"));
   _isEmptySave = false;
   Engine::Value root = Engine::Value::Object();
-  for (const auto& [key, text] : *_savedData) root[key] = text;
+  for (const auto& [key, text] : Loaded()) root[key] = text;
   try {
     Engine::ReplaceFile(Path(), Engine::WriteJson(root), _app->Files());
   } catch (const std::exception& failure) {

@@ -54,6 +54,10 @@ class SingletonBehaviour : public Engine::Component {
   static SingletonInstances::Entry& Entry(Engine::Application& app) {
     return app.Service<SingletonInstances>().For(typeid(T));
   }
+  // Only T itself may derive from SingletonBehaviour<T>.
+  SingletonBehaviour() = default;
+  friend T;
+
   void Hold(SingletonInstances::Entry& entry);
 };
 

@@ -8,7 +8,7 @@
 
 namespace Ostwick::Runner {
 
-void ResourceUI::LoadUI(const Runner::ResourceData& data, const ResourceEntity& entity) {
+void ResourceUI::LoadUI(const Runner::ResourceData& data, const ResourceEntity& entity) const {
   image->sprite = data.Preview();
   value->text = Engine::FormatFloat(entity.Value());
 }

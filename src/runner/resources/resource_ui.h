@@ -18,7 +18,7 @@ class ResourceUI final : public Engine::Component {
   Engine::Ref<Engine::Text> value;
 
   /// The amount is written as the shortest text that reads back as the same float.
-  void LoadUI(const Runner::ResourceData& data, const ResourceEntity& entity);
+  void LoadUI(const Runner::ResourceData& data, const ResourceEntity& entity) const;
 };
 
 }  // namespace Ostwick::Runner

@@ -24,7 +24,7 @@ void ServiceCallLog::Note(std::string_view service, std::string_view call, Engin
     }
     *_text += Engine::WriteJson(line);
     *_text += '\n';
-    if (_text->size() > _sizeLimit) KeepNewerHalf();
+    if (_text->size() > _sizeLimit) KeepNewerHalf(*_text);
     // The whole file is replaced, never appended to, so that no stop can leave half a line in it.
     Engine::ReplaceFile(_path, *_text, *_fileSystem);
   } catch (const std::exception& failure) {
@@ -32,15 +32,14 @@ void ServiceCallLog::Note(std::string_view service, std::string_view call, Engin
   }
 }
 
-void ServiceCallLog::KeepNewerHalf() {
-  const std::string& text = *_text;
+void ServiceCallLog::KeepNewerHalf(std::string& text) const {
   std::size_t start = text.size() > _sizeLimit / 2 ? text.size() - _sizeLimit / 2 : 0;
   // Starts at a line's beginning: the cut falls just after a line's end.
   if (start > 0 && text[start - 1] != '\n') {
     const std::size_t end = text.find('\n', start);
     start = end == std::string::npos ? text.size() : end + 1;
   }
-  _text->erase(0, start);
+  text.erase(0, start);
 }
 
 }  // namespace Vexmoor::Analytics::Sdk

@@ -15,7 +15,7 @@ namespace Vexmoor::Analytics::Sdk {
 class ServiceCallLog final : public Engine::Object {
  public:
   /// Bytes the file may grow to before its older half goes.
-  static constexpr std::uintmax_t defaultSizeLimit = 256 * 1024;
+  static constexpr std::uintmax_t defaultSizeLimit = std::uintmax_t{256} * 1024;
 
   explicit ServiceCallLog(Engine::Application& app);
 
@@ -28,7 +28,7 @@ class ServiceCallLog final : public Engine::Object {
 
  private:
   /// Keeps the newest whole lines that fill at most half the limit.
-  void KeepNewerHalf();
+  void KeepNewerHalf(std::string& text) const;
 
   std::filesystem::path _path;
   Engine::FileSystem* _fileSystem;   // the application's, which outlives this service
