@@ -19,7 +19,6 @@
 namespace {
 
 using ArcadeIdle::Stats::Stat;
-using Engine::Ref;
 
 /// A running Application on the stat fixtures of this folder.
 class StatAsset : public testing::Test {

@@ -12,8 +12,11 @@ class MachineAnimationBase : public Engine::Component {
  public:
   static void Describe(Engine::Type<MachineAnimationBase>&) {}
 
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): a step keeps its callback; this one shows nothing.
   virtual void InputAnimation(std::function<void()> /*onComplete*/) {}
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): a step keeps its callback; this one shows nothing.
   virtual void ProcessAnimation(std::function<void()> /*onComplete*/) {}
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): a step keeps its callback; this one shows nothing.
   virtual void OutputAnimation(std::function<void()> /*onComplete*/) {}
 };
 

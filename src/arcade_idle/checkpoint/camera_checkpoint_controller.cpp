@@ -11,7 +11,7 @@ void CameraCheckpointController::Describe(Engine::Type<CameraCheckpointControlle
       .Field("blendDuration", &CameraCheckpointController::blendDuration);
 }
 
-void CameraCheckpointController::Show(Engine::Ref<Engine::SceneObject> target, std::function<void()> onReach,
+void CameraCheckpointController::Show(const Engine::Ref<Engine::SceneObject>& target, std::function<void()> onReach,
                                       float pauseFor, std::function<void()> onEnd) {
   dynamicCamera->lookAt = target;
   dynamicCamera->follow = target;

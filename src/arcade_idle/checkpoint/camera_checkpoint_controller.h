@@ -27,7 +27,7 @@ class CameraCheckpointController final : public Engine::Component {
 
   /// Blends to target, calls onReach, holds for pauseFor seconds, blends back and calls onEnd (each when given).
   /// A second Show during a run starts a second sequence beside the first.
-  void Show(Engine::Ref<Engine::SceneObject> target, std::function<void()> onReach, float pauseFor,
+  void Show(const Engine::Ref<Engine::SceneObject>& target, std::function<void()> onReach, float pauseFor,
             std::function<void()> onEnd);
 
  private:

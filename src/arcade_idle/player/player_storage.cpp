@@ -10,6 +10,7 @@
 #include "arcade_idle/trigger/resource_trigger_base.h"
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/scene/application.h"
 #include "engine/scene/transform.h"
 #include "shell/sounds/sound_manager.h"
@@ -114,8 +115,7 @@ Engine::Routine PlayerStorage::SendSerially(std::uint64_t sendId) {
     ResourceTriggerBase& target = *send->target;
     const float worth = send->worth;
     --send->unitsLeft;  // from here on it is spoken for as a unit in the air
-    PlaySound(resourceSendStartClip, GetTransform().Position(), App().GetRandom().Range(0.9f, 1.1f),
-              App().GetRandom().Range(0.9f, 1.1f));
+    PlayDepartureSound();
     const Engine::Vector3 start = GetSourcePosition(resource);
     std::uint64_t unitId = 0;
     Engine::SceneObject& unit = LaunchUnit(resource, start, target, worth, true, unitId);
@@ -153,9 +153,8 @@ bool PlayerStorage::IsSendingSerially() const {
 }
 
 void PlayerStorage::SendResourceToTargetInstant(ResourceTriggerBase& resourceTrigger,
-                                                std::function<void()> onComplete) {
-  PlaySound(resourceSendStartClip, GetTransform().Position(), App().GetRandom().Range(0.9f, 1.1f),
-            App().GetRandom().Range(0.9f, 1.1f));
+                                                const std::function<void()>& onComplete) {
+  PlayDepartureSound();
   const Engine::Ref<ResourceData> resource = resourceTrigger.RequiredResource();
   if (!resource) return;
   const std::optional<float> held = _resources.Find(*resource);
@@ -249,6 +248,14 @@ float PlayerStorage::WorthSpokenFor(const ResourceData& resource, const Resource
     worth += static_cast<float>(send.unitsLeft) * send.worth;
   }
   return worth;
+}
+
+void PlayerStorage::PlayDepartureSound() {
+  // The pitch is drawn before the volume, so that a seeded run sounds as it always has.
+  Engine::Random& random = App().GetRandom();
+  const float pitch = random.Range(0.9f, 1.1f);
+  const float volume = random.Range(0.9f, 1.1f);
+  PlaySound(resourceSendStartClip, GetTransform().Position(), volume, pitch);
 }
 
 void PlayerStorage::PlaySound(const Engine::Ref<Engine::AudioClip>& clip, const Engine::Vector3& position, float volume,

@@ -79,7 +79,7 @@ class PlayerStorage : public Resource::ResourceStorageBase {
   /// Flies what the trigger takes of the held amount, rounded up to whole units, all at once; each landing unit is
   /// taken from the storage and handed to the trigger, then onComplete runs (once per unit).
   virtual void SendResourceToTargetInstant(Trigger::ResourceTriggerBase& resourceTrigger,
-                                           std::function<void()> onComplete = {});
+                                           const std::function<void()>& onComplete = {});
   /// Takes reduceBy from the resource, stopping at 0. The resource must be in the table.
   void ReduceResourceBy(Resource::ResourceData& requiredResource, float reduceBy);
   /// From the storage's position to where incoming units land.
@@ -131,6 +131,8 @@ class PlayerStorage : public Resource::ResourceStorageBase {
   /// The worth of resource that has left or will leave: units in the air and units that running serial sends have
   /// still to fly, to any trigger or to target only. Units destroyed before landing no longer count.
   float WorthSpokenFor(const Resource::ResourceData& resource, const Trigger::ResourceTriggerBase* target) const;
+  /// The start clip at the storage, at a volume and a pitch each drawn from 0.9 to 1.1.
+  void PlayDepartureSound();
   void PlaySound(const Engine::Ref<Engine::AudioClip>& clip, const Engine::Vector3& position, float volume,
                  float pitch);
 

@@ -58,9 +58,9 @@ void PlayerStorageStack::GainResource(ResourceData& resourceData, float value) {
 
 void PlayerStorageStack::ResourceUpdateEvent() {
   PlayerStorage::ResourceUpdateEvent();
-  for (const auto& [resource, amount] : Resources()) {
-    if (!resource || !IsStackable(*resource) || amount >= 1) continue;
-    std::erase_if(resourceDatas, [&](const Engine::Ref<ResourceData>& entry) { return entry == resource; });
+  for (const Resource::ResourceTable::Entry& held : Resources()) {
+    if (!held.resource || !IsStackable(*held.resource) || held.amount >= 1) continue;
+    std::erase_if(resourceDatas, [&held](const Engine::Ref<ResourceData>& entry) { return entry == held.resource; });
     _stackModule->Clear();
   }
 }

@@ -20,7 +20,7 @@ ResourceTable Clamped(const ResourceTable& table) {
 
 }  // namespace
 
-void ResourceStorageBase::SetResources(ResourceTable resources) { _resources = Clamped(resources); }
+void ResourceStorageBase::SetResources(const ResourceTable& resources) { _resources = Clamped(resources); }
 
 void ResourceStorageBase::GainResource(ResourceData& resourceData, float value) {
   _resources.Add(resourceData, value);

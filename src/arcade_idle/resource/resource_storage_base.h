@@ -26,7 +26,7 @@ class ResourceStorageBase : public Engine::Component, public Generic::ISaveableE
 
   const ResourceTable& Resources() const { return _resources; }
   /// Replaces the table, clamped; nobody is told.
-  void SetResources(ResourceTable resources);
+  void SetResources(const ResourceTable& resources);
 
   /// Adds value (which may be negative) to the resource's amount, putting it in the table when absent; then
   /// ResourceUpdateEvent.

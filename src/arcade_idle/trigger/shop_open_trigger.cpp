@@ -16,8 +16,7 @@ void ShopOpenTrigger::OpenShopSignal() { shopView->Show(); }
 void ShopOpenTrigger::CloseShopSignal() { shopView->Hide(); }
 
 void ShopOpenTrigger::OnPlayerExit(Player::PlayerStorage& playerStorage) {
-  TriggerBase::OnPlayerExit(playerStorage);
-  ResetTrigger();
+  TriggerBaseDelayed::OnPlayerExit(playerStorage);
   CloseShopSignal();
 }
 

@@ -42,8 +42,11 @@ class EventSenderTest : public CheckpointTest {
         [this](const GameFinished& finished) { events.push_back("completed " + finished.levelNumber); });
     SceneContainer().Bind<AnalyticsManager>().ToInstance(*manager);
   }
+
+ public:
   ~EventSenderTest() override { harness.Quit(); }
 
+ protected:
   Engine::Ref<AnalyticsSettings> settings;
   std::unique_ptr<Vexmoor::Lite::Utils::SaveSystemJson> saveSystem;
   std::unique_ptr<GameAnalyticsWrapper> gameAnalytics;

@@ -165,7 +165,7 @@ TEST_F(PresenterTest, CameraBlendsToTheTargetHoldsAndBlendsBack) {
       ASSERT_LT(App().GetTime().TimeAsDouble() - start, 5) << "blend " << c.blend;
       harness.Step();
     }
-    if (!dropped) dropped = *ended;
+    if (!dropped) dropped = ended;
     const double frame = 1.0 / 60 + 1e-4;
     EXPECT_NEAR(*reached, c.reachAt, frame) << "blend " << c.blend;
     EXPECT_NEAR(*dropped, c.dropAt, frame) << "blend " << c.blend;

@@ -56,6 +56,7 @@ class CostTables : public testing::Test {
 
   static std::vector<float> Costs(const std::vector<LevelCost>& table) {
     std::vector<float> costs;
+    costs.reserve(table.size());
     for (const LevelCost& entry : table) costs.push_back(entry.cost);
     return costs;
   }

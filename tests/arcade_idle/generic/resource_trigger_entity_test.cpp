@@ -48,6 +48,7 @@ struct Camp {
 
   std::vector<float> Remaining() const {
     std::vector<float> remaining;
+    remaining.reserve(triggers.size());
     for (const ResourceTriggerBase* trigger : triggers) remaining.push_back(trigger->CurrentRequiredAmount());
     return remaining;
   }
@@ -110,6 +111,7 @@ TEST_F(ResourceTriggerEntityTest, ARecordOfAnotherLengthRestoresTheTriggersThatM
   for (const auto& c : cases) {
     Testing::Harness run;
     std::vector<TriggerEntity> record;
+    record.reserve(c.saved.size());
     for (float submitted : c.saved) record.push_back(TriggerEntity{submitted});
     Engine::SaveRecord(run.App(), key, record);
     Camp camp(run, *wood, true);

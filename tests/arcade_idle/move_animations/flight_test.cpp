@@ -58,7 +58,7 @@ class Flights {
     return object;
   }
   /// Counts landings and remembers the frame of the first, and where unit was then.
-  std::function<void()> Landing(Ref<SceneObject> unit = {}) {
+  std::function<void()> Landing(const Ref<SceneObject>& unit = {}) {
     return [this, unit] {
       ++landings;
       if (!landedOn) landedOn = frame;

@@ -256,6 +256,34 @@ TEST_F(StorageTest, AGainOfAboutOneUnitIsReportedWithTheNewAmountAndEveryGainIsH
   }
 }
 
+TEST_F(StorageTest, TheDepartureSoundDrawsItsPitchBeforeItsVolume) {
+  // A seeded run must sound the same with every compiler: the two draws come in a fixed order.
+  Hold(*wood, 3);
+  TestSink& sink = Sink(*wood, 10);
+  harness.Step();
+  for (const bool serial : {true, false}) {
+    SCOPED_TRACE(serial ? "serial" : "instant");
+    Engine::Random expected = App().GetRandom();
+    const float pitch = expected.Range(0.9f, 1.1f);
+    const float volume = expected.Range(0.9f, 1.1f);
+    ASSERT_NE(pitch, volume);
+    if (serial) {
+      Player().SendResourceToTargetSerially(sink);
+    } else {
+      Player().SendResourceToTargetInstant(sink);
+    }
+    std::vector<const Ostwick::Sounds::SoundPlayer*> departures;
+    for (const auto* player : Busy<Ostwick::Sounds::SoundPlayer>()) {
+      if (player->source->clip == Clip("send")) departures.push_back(player);
+    }
+    ASSERT_EQ(departures.size(), 1u);
+    EXPECT_EQ(departures[0]->source->pitch, pitch);
+    EXPECT_EQ(departures[0]->source->volume, volume);
+    harness.StepSeconds(4);
+  }
+  harness.ExpectNoErrors();
+}
+
 TEST_F(StorageTest, AReductionStopsAtZeroAndTellsTheListeners) {
   Hold(*wood, 3);
   std::vector<float> told;

@@ -73,9 +73,12 @@ class StorageTest : public SoundTesting::SoundTest {
     wood = MakeResource(1, "templates/wood_unit");
     ore = MakeResource(2, "templates/ore_unit");
   }
+
+ public:
   // Ends the run while the assets made here still exist.
   ~StorageTest() override { harness.Quit(); }
 
+ protected:
   /// Flights, clips and pauses set on a storage of type S on a new object at position.
   template <typename S = PlayerStorage>
   S& MakeStorage(Engine::SceneObject& object) {

@@ -60,9 +60,12 @@ class GrowableTest : public SoundTesting::SoundTest {
     container.Bind<ArcadeIdle::Player::PlayerStorage>().ToInstance(*storage);
     wood = App().GetAssets().Load<PlantResourceData>("data/wood");
   }
+
+ public:
   // Ends the run while the assets made here still exist.
   ~GrowableTest() override { harness.Quit(); }
 
+ protected:
   /// A plant of the template ("plant" or "revivable") at position, started in the next frame.
   template <typename T = ResourceGrowable>
   T& Plant(const std::string& kind = "plant", const Vector3& position = {0, 0, 0}) {

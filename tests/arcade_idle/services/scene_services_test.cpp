@@ -143,6 +143,7 @@ namespace {
 
 std::vector<std::string> Names(const Engine::SceneObject& parent) {
   std::vector<std::string> names;
+  names.reserve(parent.ChildCount());
   for (std::size_t i = 0; i < parent.ChildCount(); ++i) names.push_back(parent.Child(i).Name());
   return names;
 }

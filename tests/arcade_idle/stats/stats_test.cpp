@@ -62,7 +62,7 @@ class Stats : public TriggerTesting::ResourceTriggerTest {
     ResourceCurrencyProvider& provider = WoodProvider(prices);
     Engine::SceneObject& object = Inactive("Row");
     auto& row = object.AddComponent<StatHolderView>();
-    row.stat = stat;
+    row.stat = std::move(stat);
     row.currencyProvider = provider;
     row.statImage = level->CreateObject("Icon", &object).AddComponent<Engine::UiImage>();
     row.statNameText = level->CreateObject("Name", &object).AddComponent<Engine::Text>();

@@ -29,9 +29,12 @@ using ArcadeIdle::Resource::ResourceData;
 class ResourceTriggerTest : public SoundTesting::SoundTest {
  protected:
   ResourceTriggerTest() { BuildLevel(); }
+
+ public:
   // Ends the run while the assets made here still exist.
   ~ResourceTriggerTest() override { harness.Quit(); }
 
+ protected:
   /// A new run on the same data folder, set up as the first.
   void RestartLevel() {
     Restart();

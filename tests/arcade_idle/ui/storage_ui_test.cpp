@@ -61,9 +61,12 @@ class StorageUITest : public ::testing::Test {
     ore = Resource(2);
     harness.Step();
   }
+
+ public:
   // Ends the run while the assets made here still exist.
   ~StorageUITest() override { harness.Quit(); }
 
+ protected:
   std::unique_ptr<ResourceData> Resource(int id) {
     auto resource = std::make_unique<ResourceData>();
     resource->resourceId = id;

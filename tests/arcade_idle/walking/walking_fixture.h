@@ -52,9 +52,12 @@ class WalkingTest : public ::testing::Test {
     bus = &*container.Resolve<Injection::SignalBus>();
     speed->SetValue(walkingSpeed);
   }
+
+ public:
   // Ends the run while the stat made here still exists.
   ~WalkingTest() override { harness.Quit(); }
 
+ protected:
   /// A tile centred on z with its top at height 0.
   void Tile(float z) {
     Engine::SceneObject& ground = harness.Object("Tile");

@@ -63,8 +63,11 @@ class WorldTest : public SoundTesting::SoundTest {
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     Compose();
   }
+
+ public:
   ~WorldTest() override { harness.Quit(); }
 
+ protected:
   void RestartWorld() {
     Restart();
     Compose();
