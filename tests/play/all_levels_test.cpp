@@ -10,10 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/register_types.h"
-#include "engine/audio/register_types.h"
 #include "engine/core/files.h"
-#include "engine/graphics/graphics_loaders.h"
 #include "engine/graphics/renderer.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene_manager.h"
@@ -25,6 +22,7 @@
 #include "tests/play/support/routes.h"
 #include "tests/play/support/test_player.h"
 #include "tests/support/harness.h"
+#include "tests/support/shipped_game.h"
 
 namespace PlayTesting {
 namespace {
@@ -68,10 +66,7 @@ Ostwick::StorageManager& Progress(Engine::Application& app) {
 TEST(AllLevels, EachLevelOfTheBuildListIsWonInTurnFromTheBootScene) {
   Testing::Harness harness(Testing::HarnessOptions{.assets = Testing::ShippedAssets(), .seed = 7});
   Engine::Application& app = harness.App();
-  Skarvel::App::RegisterTypes(app.Types());
-  Engine::AddGraphicsLoaders(app.GetAssets());
-  Engine::AddAudioLoaders(app.GetAssets());
-  app.Service<Injection::Injector>();
+  Testing::ComposeGame(app);
   app.Service<Engine::Renderer>();
   Ostwick::StartProject(app);
   app.Scenes().LoadScene(0);

@@ -7,7 +7,6 @@
 #include <glm/geometric.hpp>
 #include <string>
 
-#include "app/register_types.h"
 #include "arcade_idle/checkpoint/checkpoint.h"
 #include "arcade_idle/checkpoint/checkpoint_controller.h"
 #include "arcade_idle/land/land_block.h"
@@ -15,20 +14,16 @@
 #include "arcade_idle/resource/resource_data.h"
 #include "arcade_idle/stats/stat.h"
 #include "arcade_idle/trigger/resource_trigger_sink.h"
-#include "engine/audio/register_types.h"
 #include "engine/device/pointer.h"
-#include "engine/graphics/graphics_loaders.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
-#include "modules/injection/injector.h"
 #include "modules/views/view.h"
-#include "shell/installers/start_project.h"
-#include "shell/loading/direct_start.h"
 #include "tests/support/harness.h"
+#include "tests/support/shipped_game.h"
 
 namespace PlayTesting {
 namespace {
@@ -44,11 +39,13 @@ const Vector2 stickAt{540, 450};
 constexpr float drag = 120;
 
 class ArcadeIdleSampleTest : public ::testing::Test {
+ public:
+  ~ArcadeIdleSampleTest() override { harness.Quit(); }
+
  protected:
   ArcadeIdleSampleTest() : harness(Testing::HarnessOptions{.assets = Testing::ShippedAssets(), .seed = 3}) {
     Compose();
   }
-  ~ArcadeIdleSampleTest() override { harness.Quit(); }
 
   void Restart() {
     harness.Restart();
@@ -119,12 +116,8 @@ class ArcadeIdleSampleTest : public ::testing::Test {
  private:
   void Compose() {
     Engine::Application& app = App();
-    Skarvel::App::RegisterTypes(app.Types());
-    Engine::AddGraphicsLoaders(app.GetAssets());
-    Engine::AddAudioLoaders(app.GetAssets());
-    app.Service<Injection::Injector>();
-    Ostwick::StartProject(app);
-    Ostwick::PrepareDirectStart(app);
+    Testing::ComposeGame(app);
+    Testing::StartForSceneByName(app);
     app.Scenes().LoadScene(sceneName);
     harness.Step(3);
   }

@@ -17,11 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/register_types.h"
-#include "engine/audio/register_types.h"
 #include "engine/audio/video_player.h"
 #include "engine/core/files.h"
-#include "engine/graphics/graphics_loaders.h"
 #include "engine/graphics/renderer.h"
 #include "engine/scene/application.h"
 #include "engine/scene/assets.h"
@@ -38,6 +35,7 @@
 #include "shell/loading/direct_start.h"
 #include "shell/signals/shell_signals.h"
 #include "tests/support/harness.h"
+#include "tests/support/shipped_game.h"
 #include "tests/support/temp_folder.h"
 
 namespace PlayTesting {
@@ -110,11 +108,8 @@ class BootFlowTest : public ::testing::Test {
   /// As the game starts: every layer's types, the loaders of its files, the injector and the project.
   void Compose() {
     Engine::Application& app = App();
-    Skarvel::App::RegisterTypes(app.Types());
+    Testing::ComposeGame(app);
     app.Types().Register<LevelInstaller>("Test.LevelInstaller");
-    Engine::AddGraphicsLoaders(app.GetAssets());
-    Engine::AddAudioLoaders(app.GetAssets());
-    app.Service<Injection::Injector>();
     Ostwick::StartProject(app);
     app.Scenes().sceneLoaded.Add(_listener, [this](Engine::Scene& scene, Engine::LoadSceneMode) {
       loadedAt.push_back(Now());

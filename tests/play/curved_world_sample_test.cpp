@@ -5,21 +5,16 @@
 
 #include <string>
 
-#include "app/register_types.h"
-#include "engine/audio/register_types.h"
-#include "engine/graphics/graphics_loaders.h"
 #include "engine/graphics/render_settings.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene_manager.h"
 #include "modules/curved_world/curved_world_controller.h"
-#include "modules/injection/injector.h"
 #include "shell/effects/render_bsc.h"
 #include "shell/effects/render_depth.h"
 #include "shell/effects/test_render_image.h"
-#include "shell/installers/start_project.h"
-#include "shell/loading/direct_start.h"
 #include "shell/placement/transform_static_position_curve.h"
 #include "tests/support/harness.h"
+#include "tests/support/shipped_game.h"
 
 namespace PlayTesting {
 namespace {
@@ -30,12 +25,8 @@ class CurvedWorldSampleTest : public ::testing::Test {
  protected:
   CurvedWorldSampleTest() : harness(Testing::HarnessOptions{.assets = Testing::ShippedAssets()}) {
     Engine::Application& app = harness.App();
-    Skarvel::App::RegisterTypes(app.Types());
-    Engine::AddGraphicsLoaders(app.GetAssets());
-    Engine::AddAudioLoaders(app.GetAssets());
-    app.Service<Injection::Injector>();
-    Ostwick::StartProject(app);
-    Ostwick::PrepareDirectStart(app);
+    Testing::ComposeGame(app);
+    Testing::StartForSceneByName(app);
     app.Scenes().LoadScene("samples/curved_world");
     harness.Step(3);
   }

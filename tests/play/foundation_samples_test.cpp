@@ -9,11 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/register_types.h"
-#include "engine/audio/register_types.h"
 #include "engine/device/pointer.h"
 #include "engine/graphics/debug_lines.h"
-#include "engine/graphics/graphics_loaders.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene.h"
@@ -21,10 +18,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
-#include "modules/injection/injector.h"
-#include "shell/installers/start_project.h"
-#include "shell/loading/direct_start.h"
 #include "tests/support/harness.h"
+#include "tests/support/shipped_game.h"
 
 namespace PlayTesting {
 namespace {
@@ -34,18 +29,16 @@ using Engine::Vector2;
 using Engine::Vector3;
 
 class FoundationSamplesTest : public ::testing::Test {
+ public:
+  ~FoundationSamplesTest() override { harness.Quit(); }
+
  protected:
   FoundationSamplesTest() : harness(Testing::HarnessOptions{.assets = Testing::ShippedAssets(), .seed = 5}) {}
-  ~FoundationSamplesTest() override { harness.Quit(); }
 
   void Open(const std::string& name) {
     Engine::Application& app = App();
-    Skarvel::App::RegisterTypes(app.Types());
-    Engine::AddGraphicsLoaders(app.GetAssets());
-    Engine::AddAudioLoaders(app.GetAssets());
-    app.Service<Injection::Injector>();
-    Ostwick::StartProject(app);
-    Ostwick::PrepareDirectStart(app);
+    Testing::ComposeGame(app);
+    Testing::StartForSceneByName(app);
     app.Scenes().LoadScene("samples/foundation_" + name);
     harness.Step(2);
     ASSERT_NE(app.Scenes().FindScene("samples/foundation_" + name), nullptr);

@@ -8,10 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/register_types.h"
-#include "engine/audio/register_types.h"
 #include "engine/core/files.h"
-#include "engine/graphics/graphics_loaders.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -22,10 +19,9 @@
 #include "framework/samples/sample_reactive_user.h"
 #include "modules/debug_panel/debug_panel.h"
 #include "modules/injection/injector.h"
-#include "shell/installers/start_project.h"
 #include "shell/level/level_manager.h"
-#include "shell/loading/direct_start.h"
 #include "tests/support/harness.h"
+#include "tests/support/shipped_game.h"
 
 namespace PlayTesting {
 namespace {
@@ -37,12 +33,8 @@ class FrameworkSamplesTest : public ::testing::Test {
  protected:
   FrameworkSamplesTest() : harness(Testing::HarnessOptions{.assets = Testing::ShippedAssets()}) {
     Engine::Application& app = App();
-    Skarvel::App::RegisterTypes(app.Types());
-    Engine::AddGraphicsLoaders(app.GetAssets());
-    Engine::AddAudioLoaders(app.GetAssets());
-    app.Service<Injection::Injector>();
-    Ostwick::StartProject(app);
-    Ostwick::PrepareDirectStart(app);
+    Testing::ComposeGame(app);
+    Testing::StartForSceneByName(app);
   }
 
   Engine::Application& App() { return harness.App(); }

@@ -10,18 +10,14 @@
 #include <vector>
 
 #include "app/input_script.h"
-#include "app/register_types.h"
-#include "engine/audio/register_types.h"
-#include "engine/graphics/graphics_loaders.h"
 #include "engine/graphics/renderer.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene_manager.h"
 #include "modules/injection/injector.h"
-#include "shell/installers/start_project.h"
 #include "shell/level/level_manager.h"
-#include "shell/loading/direct_start.h"
 #include "shell/storage/storage_manager.h"
 #include "tests/support/harness.h"
+#include "tests/support/shipped_game.h"
 
 namespace PlayTesting {
 namespace {
@@ -37,13 +33,9 @@ class DirectLevel {
   explicit DirectLevel(const std::string& level)
       : harness(Testing::HarnessOptions{.assets = Testing::ShippedAssets(), .seed = 7}) {
     Engine::Application& app = harness.App();
-    Skarvel::App::RegisterTypes(app.Types());
-    Engine::AddGraphicsLoaders(app.GetAssets());
-    Engine::AddAudioLoaders(app.GetAssets());
-    app.Service<Injection::Injector>();
+    Testing::ComposeGame(app);
     app.Service<Engine::Renderer>();
-    Ostwick::StartProject(app);
-    Ostwick::PrepareDirectStart(app);
+    Testing::StartForSceneByName(app);
     app.Scenes().LoadScene(level);
     _levelAtStart = Progress().CurrentLevel();
   }

@@ -7,22 +7,17 @@
 #include <cmath>
 #include <string>
 
-#include "app/register_types.h"
-#include "engine/audio/register_types.h"
 #include "engine/core/text.h"
-#include "engine/graphics/graphics_loaders.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/text.h"
-#include "modules/injection/injector.h"
 #include "runner/follower/complex_path_follower.h"
 #include "runner/resources/demo_resource_visualizer.h"
 #include "runner/resources/player_resource_single_resource.h"
 #include "runner/resources/resource_drop.h"
 #include "runner/resources/resource_ui.h"
-#include "shell/installers/start_project.h"
-#include "shell/loading/direct_start.h"
 #include "tests/support/harness.h"
+#include "tests/support/shipped_game.h"
 
 namespace PlayTesting {
 namespace {
@@ -33,12 +28,8 @@ class RunnerSampleTest : public ::testing::Test {
  protected:
   RunnerSampleTest() : harness(Testing::HarnessOptions{.assets = Testing::ShippedAssets(), .seed = 3}) {
     Engine::Application& app = harness.App();
-    Skarvel::App::RegisterTypes(app.Types());
-    Engine::AddGraphicsLoaders(app.GetAssets());
-    Engine::AddAudioLoaders(app.GetAssets());
-    app.Service<Injection::Injector>();
-    Ostwick::StartProject(app);
-    Ostwick::PrepareDirectStart(app);
+    Testing::ComposeGame(app);
+    Testing::StartForSceneByName(app);
     app.Scenes().LoadScene("samples/runner");
     harness.Step();
   }

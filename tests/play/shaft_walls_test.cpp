@@ -8,9 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/register_types.h"
-#include "engine/audio/register_types.h"
-#include "engine/graphics/graphics_loaders.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/shape_colliders.h"
 #include "engine/scene/application.h"
@@ -18,9 +15,9 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "gameplay/player/skarv_mover.h"
-#include "modules/injection/injector.h"
 #include "shell/installers/start_project.h"
 #include "tests/support/harness.h"
+#include "tests/support/shipped_game.h"
 
 namespace PlayTesting {
 namespace {
@@ -33,10 +30,7 @@ struct Side {
 TEST(ShaftWalls, EveryWallOfEveryLevelPushesAPressedFallerBackIntoTheShaftAllTheWayDown) {
   Testing::Harness harness(Testing::HarnessOptions{.assets = Testing::ShippedAssets()});
   Engine::Application& app = harness.App();
-  Skarvel::App::RegisterTypes(app.Types());
-  Engine::AddGraphicsLoaders(app.GetAssets());
-  Engine::AddAudioLoaders(app.GetAssets());
-  app.Service<Injection::Injector>();
+  Testing::ComposeGame(app);
   Ostwick::StartProject(app);
   Engine::PhysicsWorld& physics = app.Service<Engine::PhysicsWorld>();
 
@@ -50,7 +44,8 @@ TEST(ShaftWalls, EveryWallOfEveryLevelPushesAPressedFallerBackIntoTheShaftAllThe
     ASSERT_EQ(scene->Name(), level);
     Skarvel::Player::SkarvMover* mover = nullptr;
     for (Engine::SceneObject* root : scene->RootObjects()) {
-      if ((mover = root->GetComponentInChildren<Skarvel::Player::SkarvMover>()) != nullptr) break;
+      mover = root->GetComponentInChildren<Skarvel::Player::SkarvMover>();
+      if (mover != nullptr) break;
     }
     ASSERT_NE(mover, nullptr) << level;
     const auto* capsule = mover->GetSceneObject().GetComponent<Engine::CapsuleCollider>();

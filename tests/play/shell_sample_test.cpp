@@ -7,9 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/register_types.h"
-#include "engine/audio/register_types.h"
-#include "engine/graphics/graphics_loaders.h"
 #include "engine/graphics/image_effect.h"
 #include "engine/scene/application.h"
 #include "engine/scene/assets.h"
@@ -18,13 +15,11 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
-#include "modules/injection/injector.h"
 #include "modules/views/view.h"
-#include "shell/installers/start_project.h"
-#include "shell/loading/direct_start.h"
 #include "shell/loading/load_with_comments.h"
 #include "shell/tutorial/tutorial_controller.h"
 #include "tests/support/harness.h"
+#include "tests/support/shipped_game.h"
 
 namespace PlayTesting {
 namespace {
@@ -33,12 +28,8 @@ class ShellSampleTest : public ::testing::Test {
  protected:
   ShellSampleTest() : harness(Testing::HarnessOptions{.assets = Testing::ShippedAssets(), .seed = 3}) {
     Engine::Application& app = App();
-    Skarvel::App::RegisterTypes(app.Types());
-    Engine::AddGraphicsLoaders(app.GetAssets());
-    Engine::AddAudioLoaders(app.GetAssets());
-    app.Service<Injection::Injector>();
-    Ostwick::StartProject(app);
-    Ostwick::PrepareDirectStart(app);
+    Testing::ComposeGame(app);
+    Testing::StartForSceneByName(app);
     app.Scenes().LoadScene("samples/shell");
     harness.Step(2);
   }

@@ -2,6 +2,8 @@
 // gates taken, drones shot and stomped, a bouncy head bounced on), the win screen's button, level 2; a death and
 // the reload; the health bar, and the reload counted from a second failure; progress after a restart; and the same
 // seed and presses giving the same log twice.
+#include "tests/support/shipped_game.h"
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -10,12 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/register_types.h"
 #include "arcade_idle/player/player_storage.h"
 #include "arcade_idle/signals/player_signals.h"
 #include "arcade_idle/signals/resource_signals.h"
-#include "engine/audio/register_types.h"
-#include "engine/graphics/graphics_loaders.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene_manager.h"
 #include "gameplay/damageable/damageable.h"
@@ -88,10 +87,7 @@ class ShippedGameTest : public ::testing::Test {
  private:
   void Compose() {
     Engine::Application& app = App();
-    Skarvel::App::RegisterTypes(app.Types());
-    Engine::AddGraphicsLoaders(app.GetAssets());
-    Engine::AddAudioLoaders(app.GetAssets());
-    app.Service<Injection::Injector>();
+    Testing::ComposeGame(app);
     Ostwick::StartProject(app);
     app.Scenes().LoadScene(0);
     sink = QueueSink(app);
@@ -255,10 +251,7 @@ TEST_F(ShippedGameTest, TheHealthBarFollowsHitsAndASecondFailureStartsTheReloadC
 std::vector<std::string> LogOfARun(float seconds) {
   Testing::Harness harness(Testing::HarnessOptions{.assets = Testing::ShippedAssets(), .seed = 7});
   Engine::Application& app = harness.App();
-  Skarvel::App::RegisterTypes(app.Types());
-  Engine::AddGraphicsLoaders(app.GetAssets());
-  Engine::AddAudioLoaders(app.GetAssets());
-  app.Service<Injection::Injector>();
+  Testing::ComposeGame(app);
   Ostwick::StartProject(app);
   app.Scenes().LoadScene(0);
   QueueSink sink(app);

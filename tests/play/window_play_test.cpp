@@ -9,18 +9,15 @@
 #include <memory>
 #include <string>
 
-#include "app/register_types.h"
-#include "engine/audio/register_types.h"
-#include "engine/graphics/graphics_loaders.h"
 #include "engine/graphics/renderer.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/window/window.h"
-#include "modules/injection/injector.h"
 #include "shell/installers/start_project.h"
 #include "shell/level/level_manager.h"
 #include "tests/play/support/test_player.h"
 #include "tests/support/harness.h"
+#include "tests/support/shipped_game.h"
 #include "tests/support/temp_folder.h"
 
 namespace PlayTesting {
@@ -75,10 +72,7 @@ TEST(WindowPlayTest, LevelOneIsWonInARealWindowThroughRealPointerEvents) {
   options.assetsFolder = Testing::ShippedAssets();
   options.seed = 7;
   Engine::Application app(options);
-  Skarvel::App::RegisterTypes(app.Types());
-  Engine::AddGraphicsLoaders(app.GetAssets());
-  Engine::AddAudioLoaders(app.GetAssets());
-  app.Service<Injection::Injector>();
+  Testing::ComposeGame(app);
   app.Service<Engine::Renderer>().SetSurface(*window);
   Ostwick::StartProject(app);
   app.Scenes().LoadScene(0);

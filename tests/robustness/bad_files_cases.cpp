@@ -11,22 +11,19 @@
 #include <stdexcept>
 
 #include "app/input_script.h"
-#include "app/register_types.h"
-#include "engine/audio/register_types.h"
 #include "engine/audio/video_clip.h"
 #include "engine/audio/video_decoder.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/device/pointer.h"
-#include "engine/graphics/graphics_loaders.h"
 #include "engine/scene/application.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scene_manager.h"
-#include "modules/injection/injector.h"
 #include "shell/installers/start_project.h"
 #include "shell/loading/direct_start.h"
 #include "tests/robustness/bad_files_mutator.h"
 #include "tests/support/harness.h"
+#include "tests/support/shipped_game.h"
 #include "tests/support/temp_folder.h"
 
 namespace BadFiles {
@@ -81,10 +78,7 @@ std::unique_ptr<Engine::Application> Compose(const fs::path& data) {
   options.echoLog = false;
   options.keepLog = true;
   auto app = std::make_unique<Engine::Application>(std::move(options));
-  Skarvel::App::RegisterTypes(app->Types());
-  Engine::AddGraphicsLoaders(app->GetAssets());
-  Engine::AddAudioLoaders(app->GetAssets());
-  app->Service<Injection::Injector>();
+  Testing::ComposeGame(*app);
   return app;
 }
 

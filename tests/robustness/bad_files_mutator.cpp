@@ -222,7 +222,10 @@ Mutation MutateBytes(std::string_view original, Shape shape, Random& random) {
     case 1: {
       const std::size_t count = 1 + Below(random, 4);
       for (std::size_t i = 0; i < count && !bytes.empty(); ++i) {
-        bytes[Below(random, bytes.size())] ^= static_cast<char>(1u << Below(random, 8));
+        // The bit is drawn before the place: kept fixtures name cases by number, so the order of draws is fixed.
+        const unsigned bit = 1u << Below(random, 8);
+        char& byte = bytes[Below(random, bytes.size())];
+        byte = static_cast<char>(static_cast<unsigned char>(byte) ^ bit);
       }
       return Mutation{std::move(bytes), fmt::format("{} bits flipped", count)};
     }

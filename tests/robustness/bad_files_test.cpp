@@ -56,7 +56,7 @@ TEST(BadFilesTest, SeededDamageGetsAClearMessage) {
   int failed = 0;
   for (std::uint64_t number = first; number < first + count; ++number) {
     const BadFiles::Case made = BadFiles::MakeCase(number);
-    if (keep != nullptr) std::cerr << "[case] " << number << std::endl;
+    if (keep != nullptr) std::cerr << "[case] " << number << '\n';
     const std::string verdict = BadFiles::Run(made.target, made.bytes);
     if (verdict.empty()) continue;
     ++failed;
@@ -66,7 +66,7 @@ TEST(BadFilesTest, SeededDamageGetsAClearMessage) {
       ADD_FAILURE() << "case " << number << ", " << made.target << " (" << made.how << "): " << verdict;
     }
   }
-  if (keep != nullptr) std::cerr << "[found] " << failed << std::endl;
+  if (keep != nullptr) std::cerr << "[found] " << failed << '\n';
 }
 
 TEST(BadFilesTest, FixturesOfEarlierFindingsPass) {

@@ -10,14 +10,11 @@
 #include <tuple>
 #include <vector>
 
-#include "app/register_types.h"
-#include "engine/audio/register_types.h"
-#include "engine/graphics/graphics_loaders.h"
 #include "engine/scene/scene_manager.h"
-#include "modules/injection/injector.h"
 #include "shell/installers/start_project.h"
 #include "tests/robustness/save_stores.h"
 #include "tests/support/harness.h"
+#include "tests/support/shipped_game.h"
 
 namespace Robustness {
 namespace {
@@ -186,10 +183,7 @@ TEST_F(SaveFaultTest, ALineOfTheCallLogCutShortIsDroppedWhenTheLogIsNextWritten)
 TEST_P(RefusingFolder, TheShippedGameStartsAndPlaysOnAFolderThatTakesNothing) {
   Refuse();
   Engine::Application& app = App();
-  Skarvel::App::RegisterTypes(app.Types());
-  Engine::AddGraphicsLoaders(app.GetAssets());
-  Engine::AddAudioLoaders(app.GetAssets());
-  app.Service<Injection::Injector>();
+  Testing::ComposeGame(app);
   Ostwick::StartProject(app);
   app.Scenes().LoadScene(0);
   auto level = [&app] {

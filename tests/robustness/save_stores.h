@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/files.h"
@@ -67,8 +68,8 @@ class FaultyFileSystem : public Engine::PosixFileSystem {
   }
   std::error_code Write(int descriptor, std::string_view bytes) override {
     if (const auto error = Hit(Operation::Write)) {
-      // A full disk takes part of the bytes before it refuses.
-      PosixFileSystem::Write(descriptor, bytes.substr(0, bytes.size() / 2));
+      // A full disk takes part of the bytes before it refuses; the refusal is what the caller hears.
+      std::ignore = PosixFileSystem::Write(descriptor, bytes.substr(0, bytes.size() / 2));
       return error;
     }
     return PosixFileSystem::Write(descriptor, bytes);

@@ -11,14 +11,11 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/register_types.h"
-#include "engine/audio/register_types.h"
-#include "engine/graphics/graphics_loaders.h"
-#include "modules/injection/injector.h"
 #include "shell/installers/start_project.h"
 #include "shell/loading/direct_start.h"
 #include "tests/soak/soak_driver.h"
 #include "tests/support/harness.h"
+#include "tests/support/shipped_game.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The address sanitizer's runtime counts what is allocated; its header is not always installed.
@@ -29,10 +26,7 @@ namespace Soak {
 namespace {
 
 void Compose(Engine::Application& app) {
-  Skarvel::App::RegisterTypes(app.Types());
-  Engine::AddGraphicsLoaders(app.GetAssets());
-  Engine::AddAudioLoaders(app.GetAssets());
-  app.Service<Injection::Injector>();
+  Testing::ComposeGame(app);
   Ostwick::StartProject(app);
 }
 

@@ -51,7 +51,6 @@ class PlayerShooter final : public Engine::Component {
   void SetDualShot();
   void SetSpreadShot() { _shotType = ShotType::Spread3; }
   ShotType GetShotType() const { return _shotType; }
-  void SetShotType(ShotType shotType) { _shotType = shotType; }
   /// A copy of the starting muzzle at its world position, unrotated, under the same parent.
   Shooter& CreateShooter();
   /// The muzzles that shoot, in the order they fire.

@@ -16,7 +16,6 @@ void Shootable::Describe(Engine::Type<Shootable>& type) {
 void Shootable::Init(const Engine::Vector3& direction, float speed, float distance) {
   _direction = direction;
   _speed = speed;
-  _distance = distance;
   // Not written as a negation: a range or speed that is not a number ends the bullet too.
   if (!(speed > 0) || !(distance > 0)) {
     End();

@@ -23,8 +23,7 @@ class Shootable final : public Engine::Component {
   void End();
 
   Engine::Vector3 _direction{0, 0, 0};
-  float _speed = 0;     ///< Units a second.
-  float _distance = 0;  ///< Units.
+  float _speed = 0;  ///< Units a second.
   /// Done flying: its one hit is spent or its range is over, and its object goes at the end of the frame.
   bool _ended = false;
 };

@@ -11,7 +11,7 @@ void SpreadShotTrigger::Describe(Engine::Type<SpreadShotTrigger>& type) {
 void SpreadShotTrigger::OnStart() { triggerVisual->SetView(true, "Spread Shot", 3, preview); }
 
 void SpreadShotTrigger::OnSatisfied() {
-  _playerShooter->SetShotType(Player::ShotType::Spread3);
+  _playerShooter->SetSpreadShot();
   DestroyGate();
 }
 

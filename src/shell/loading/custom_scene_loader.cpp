@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <ranges>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/scene/application.h"
@@ -52,10 +54,10 @@ void CustomSceneLoader::LoadScene(float waitTime) {
     if (loadSceneMode == Engine::LoadSceneMode::Additive) {
       // The scenes are the application's, which outlives this component; the handler ends with it.
       _sceneLoader->completed.Add(*this, [&scenes, name](Engine::AsyncOperation&) {
-        const auto open = scenes.Scenes();
-        for (auto scene = open.rbegin(); scene != open.rend(); ++scene) {
-          if ((*scene)->Name() == name) {
-            scenes.SetActiveScene(**scene);
+        const std::vector<Engine::Scene*> open = scenes.Scenes();
+        for (Engine::Scene* scene : open | std::views::reverse) {
+          if (scene->Name() == name) {
+            scenes.SetActiveScene(*scene);
             return;
           }
         }

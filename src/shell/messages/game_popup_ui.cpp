@@ -71,7 +71,7 @@ void GamePopupUI::ShowPopup(const Engine::Vector3& worldPosition, const std::str
       Views::Fade(*group, 0, d / 2).SetDelay(d / 2);
       break;
   }
-  _lastIndex = static_cast<std::size_t>(_lastIndex + 1) >= popupTexts.size() ? 0 : _lastIndex + 1;
+  _lastIndex = slot + 1 >= popupTexts.size() ? 0 : _lastIndex + 1;
 }
 
 void GamePopupUI::ShowPopupDebug(Engine::Vector3 /*endPosOffset*/) {

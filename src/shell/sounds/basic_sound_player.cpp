@@ -18,7 +18,7 @@ void BasicSoundPlayer::Describe(Engine::Type<BasicSoundPlayer>& type) {
   type.Field("source", &BasicSoundPlayer::source);
 }
 
-void BasicSoundPlayer::MoveTo(const Engine::Vector3& startPos) { source->GetTransform().SetPosition(startPos); }
+void BasicSoundPlayer::MoveTo(const Engine::Vector3& startPos) const { source->GetTransform().SetPosition(startPos); }
 
 void BasicSoundPlayer::PlayClip(Engine::Ref<Engine::AudioClip> clip, const Engine::Vector3& startPos, float volume,
                                 float pitch, std::function<void()> onComplete) {

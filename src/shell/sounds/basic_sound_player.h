@@ -23,7 +23,7 @@ class BasicSoundPlayer : public Engine::Component {
   void PlayClip(Engine::Ref<Engine::AudioClip> clip, const Engine::Vector3& startPos, float volume, float pitch,
                 std::function<void()> onComplete);
   /// Moves the source's object to startPos (world).
-  void MoveTo(const Engine::Vector3& startPos);
+  void MoveTo(const Engine::Vector3& startPos) const;
 };
 
 }  // namespace Ostwick::Sounds

@@ -35,8 +35,8 @@ class DamageableTest : public ::testing::Test {
   Damageable& Add(Engine::SceneObject& inactive, float health) {
     auto& damageable = inactive.AddComponent<Damageable>();
     damageable.health = health;
-    damageable.OnHealthModify.Add([this](float fill) { heard.push_back("fill " + std::to_string(fill)); });
-    damageable.OnDie.Add([this] { heard.push_back("die"); });
+    damageable.OnHealthModify.Add([this](float fill) { heard.emplace_back("fill " + std::to_string(fill)); });
+    damageable.OnDie.Add([this] { heard.emplace_back("die"); });
     return damageable;
   }
   Engine::SceneObject& Inactive(const std::string& name, Engine::SceneObject* parent = nullptr) {

@@ -233,7 +233,7 @@ TEST_F(SkarvMoverTest, ThePlayerSteersWithTheSwipeOnlyWhileTheLevelRuns) {
   harness.Step();
   ASSERT_TRUE(Driver().LevelRunning());
   for (int i = 1; i <= 30; ++i) {
-    MoveFinger({500.0f + 5 * i, 1000});
+    MoveFinger({500.0f + 5.0f * static_cast<float>(i), 1000});
     harness.Step();
   }
   // Five reference pixels a frame, doubled, is past full input: air control pulls toward 10 at 5 a second.

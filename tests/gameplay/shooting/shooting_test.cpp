@@ -147,6 +147,7 @@ TEST_F(ShootingTest, DualAndSpreadShotTogetherFireSixBulletsAShotInThreeDirectio
   }
   ASSERT_EQ(bullets.size(), 6u);
   std::vector<Vector3> starts;
+  starts.reserve(bullets.size());
   for (const auto& bullet : bullets) starts.push_back(bullet->GetTransform().Position());
   harness.Step(3);
   std::vector<float> sideways;

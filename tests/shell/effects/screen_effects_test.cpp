@@ -54,7 +54,7 @@ const double luminance = 0.2125 * 0.8 + 0.7154 * 0.4 + 0.0721 * 0.2;
 const double grey = 0.299 * 0.8 + 0.587 * 0.4 + 0.114 * 0.2;
 
 template <typename Effect>
-std::function<ScreenEffect&(ScreenEffectTest&)> With(const char* shader, std::function<void(Effect&)> set) {
+std::function<ScreenEffect&(ScreenEffectTest&)> With(const char* shader, void (*set)(Effect&)) {
   return [shader, set](ScreenEffectTest& test) -> ScreenEffect& {
     auto& effect = test.Add<Effect>(shader);
     set(effect);

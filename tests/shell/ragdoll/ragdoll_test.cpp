@@ -86,8 +86,10 @@ class RagdollTest : public ::testing::Test {
 TEST_F(RagdollTest, WhatContentLeavesEmptyIsFilledFromTheCharacterAndItsActiveBones) {
   EXPECT_EQ(ragdoll->animator, animator);
   std::vector<std::string> colliders;
+  colliders.reserve(ragdoll->colliders.size());
   for (const auto& collider : ragdoll->colliders) colliders.push_back(collider->GetSceneObject().Name());
   std::vector<std::string> bodies;
+  bodies.reserve(ragdoll->rigidbodies.size());
   for (const auto& body : ragdoll->rigidbodies) bodies.push_back(body->GetSceneObject().Name());
   const std::vector<std::string> expected = {"Character", "Hips", "Leg"};
   EXPECT_EQ(colliders, expected);
