@@ -27,16 +27,6 @@
 namespace PlayTesting {
 namespace {
 
-template <typename T>
-T* Find(Engine::Application& app) {
-  Engine::Scene* active = app.Scenes().ActiveScene();
-  if (active == nullptr) return nullptr;
-  for (Engine::SceneObject* root : active->RootObjects()) {
-    if (T* found = root->GetComponentInChildren<T>()) return found;
-  }
-  return nullptr;
-}
-
 /// Sends the test player's presses on to the engine and writes each down with the frame it came in, as an input
 /// script reads them.
 class RecordingSink final : public PointerSink {
@@ -111,7 +101,7 @@ TEST(AllLevels, EachLevelOfTheBuildListIsWonInTurnFromTheBootScene) {
     player.SetPlan(Routes(Testing::ShippedAssets()).at(name));
     ASSERT_TRUE(playUntil(
         [&] {
-          auto* driver = Find<ArcadeIdle::Global::LevelManager>(app);
+          auto* driver = Testing::FindInActiveScene<ArcadeIdle::Global::LevelManager>(app);
           return driver != nullptr && driver->LevelRunning();
         },
         10))
@@ -120,12 +110,12 @@ TEST(AllLevels, EachLevelOfTheBuildListIsWonInTurnFromTheBootScene) {
     // The driver ends a level once, won or lost; a won one has stored the next level's number.
     ASSERT_TRUE(playUntil(
         [&] {
-          auto* driver = Find<ArcadeIdle::Global::LevelManager>(app);
+          auto* driver = Testing::FindInActiveScene<ArcadeIdle::Global::LevelManager>(app);
           return level() == name && driver != nullptr && driver->LevelCompleted();
         },
         90))
         << "level " << name << " ends";
-    auto* mover = Find<Skarvel::Player::SkarvMover>(app);
+    auto* mover = Testing::FindInActiveScene<Skarvel::Player::SkarvMover>(app);
     ASSERT_EQ(Progress(app).CurrentLevel(), static_cast<int>(index) + 1)
         << "level " << name << " is won; it ended with the faller at y " << mover->GetTransform().Position().y;
     std::cout << "[ level " << name << (replay ? " replayed and" : "") << " won in " << app.GetTime().GetTime() - start

@@ -72,12 +72,7 @@ class DirectLevel {
  private:
   template <typename T>
   T* Find() {
-    Engine::Scene* active = App().Scenes().ActiveScene();
-    if (active == nullptr) return nullptr;
-    for (Engine::SceneObject* root : active->RootObjects()) {
-      if (T* found = root->GetComponentInChildren<T>()) return found;
-    }
-    return nullptr;
+    return Testing::FindInActiveScene<T>(App());
   }
   Ostwick::StorageManager& Progress() {
     return *App().Service<Injection::Injector>().ProjectContainer().Resolve<Ostwick::StorageManager>();

@@ -42,11 +42,7 @@ TEST(ShaftWalls, EveryWallOfEveryLevelPushesAPressedFallerBackIntoTheShaftAllThe
     Engine::Scene* scene = app.Scenes().ActiveScene();
     ASSERT_NE(scene, nullptr);
     ASSERT_EQ(scene->Name(), level);
-    Skarvel::Player::SkarvMover* mover = nullptr;
-    for (Engine::SceneObject* root : scene->RootObjects()) {
-      mover = root->GetComponentInChildren<Skarvel::Player::SkarvMover>();
-      if (mover != nullptr) break;
-    }
+    const auto* mover = Testing::FindInActiveScene<Skarvel::Player::SkarvMover>(app);
     ASSERT_NE(mover, nullptr) << level;
     const auto* capsule = mover->GetSceneObject().GetComponent<Engine::CapsuleCollider>();
     ASSERT_NE(capsule, nullptr) << level;

@@ -55,12 +55,7 @@ class ShippedGameTest : public ::testing::Test {
   }
   template <typename T>
   T* Find() {
-    Engine::Scene* active = App().Scenes().ActiveScene();
-    if (active == nullptr) return nullptr;
-    for (Engine::SceneObject* root : active->RootObjects()) {
-      if (T* found = root->GetComponentInChildren<T>()) return found;
-    }
-    return nullptr;
+    return Testing::FindInActiveScene<T>(App());
   }
   ArcadeIdle::Global::LevelManager* Driver() { return Find<ArcadeIdle::Global::LevelManager>(); }
   Ostwick::StorageManager& Progress() {

@@ -25,6 +25,7 @@
 #include "tests/play/support/routes.h"
 #include "tests/play/support/test_player.h"
 #include "tests/support/harness.h"
+#include "tests/support/shipped_game.h"
 
 namespace Soak {
 
@@ -35,16 +36,6 @@ inline double Setting(const char* name, double fallback) {
   char* end = nullptr;
   const double value = std::strtod(text, &end);
   return end != text ? value : fallback;
-}
-
-template <typename T>
-T* FindInActive(Engine::Application& app) {
-  Engine::Scene* active = app.Scenes().ActiveScene();
-  if (active == nullptr) return nullptr;
-  for (Engine::SceneObject* root : active->RootObjects()) {
-    if (T* found = root->GetComponentInChildren<T>()) return found;
-  }
-  return nullptr;
 }
 
 struct SoakReport {
@@ -161,7 +152,7 @@ class SoakDriver {
 
   void Play() {
     if (_lossesInARow >= lossesBeforeSkip && !_skipping) return Skip();
-    auto* driver = FindInActive<ArcadeIdle::Global::LevelManager>(*_app);
+    auto* driver = Testing::FindInActiveScene<ArcadeIdle::Global::LevelManager>(*_app);
     if (!_player) {
       PlayTesting::Plan plan;
       const auto& routes = PlayTesting::Routes(Testing::ShippedAssets());
@@ -255,7 +246,7 @@ class SoakDriver {
     log.Clear();  // the kept lines would otherwise grow with the run
 
     Engine::Scene* level = _app->Scenes().ActiveScene();
-    auto* faller = FindInActive<Skarvel::Player::SkarvMover>(*_app);
+    auto* faller = Testing::FindInActiveScene<Skarvel::Player::SkarvMover>(*_app);
     if (level == nullptr || faller == nullptr) return;
     const Engine::Transform& transform = faller->GetTransform();
     const Engine::Vector3 at = transform.Position();

@@ -5,6 +5,9 @@
 #include "engine/audio/register_types.h"
 #include "engine/graphics/graphics_loaders.h"
 #include "engine/scene/application.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_object.h"
 #include "modules/injection/injector.h"
 #include "shell/installers/start_project.h"
 #include "shell/loading/direct_start.h"
@@ -25,6 +28,17 @@ inline void ComposeGame(Engine::Application& app) {
 inline void StartForSceneByName(Engine::Application& app) {
   Ostwick::StartProject(app);
   Ostwick::PrepareDirectStart(app);
+}
+
+/// The first T in the active scene, searched root by root; nullptr when there is none or no scene is active.
+template <typename T>
+T* FindInActiveScene(Engine::Application& app) {
+  Engine::Scene* active = app.Scenes().ActiveScene();
+  if (active == nullptr) return nullptr;
+  for (Engine::SceneObject* root : active->RootObjects()) {
+    if (T* found = root->GetComponentInChildren<T>()) return found;
+  }
+  return nullptr;
 }
 
 }  // namespace Testing
