@@ -11,7 +11,7 @@ patterns=("$@")
 [[ ${#patterns[@]} -eq 0 ]] && patterns=("$root/(src|tests|benchmarks)/")
 set +e
 run-clang-tidy-19 -clang-tidy-binary clang-tidy-19 -p build/tidy -j "$(nproc)" -quiet "${patterns[@]}" 2>&1 |
-  grep -v -e ' warnings\? generated\.$' -e '^Suppressed ' -e '^Use -header-filter' -e '^\[[0-9]*/[0-9]*\]'
+  grep -v -e ' warnings\? generated\.$' -e '^Suppressed ' -e '^Use -header-filter' -e '^\[ *[0-9]*/[0-9]*\]'
 status=${PIPESTATUS[0]}
 set -e
 [[ $status -eq 0 ]] && echo "tidy: no findings"
