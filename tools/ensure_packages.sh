@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of tools/packages.txt that this machine lacks.
+# Installs the Debian packages of a list (tools/packages.txt unless another is given) that this machine lacks.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+list=${1:-$here/packages.txt}
 missing=()
 while read -r package; do
   [[ -z "$package" || "$package" == \#* ]] && continue
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$package")
   fi
-done <"$here/packages.txt"
+done <"$list"
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 echo "Installing missing packages: ${missing[*]}"
 sudo=()
