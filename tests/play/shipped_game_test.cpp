@@ -61,6 +61,10 @@ class ShippedGameTest : public ::testing::Test {
   Ostwick::StorageManager& Progress() {
     return *App().Service<Injection::Injector>().ProjectContainer().Resolve<Ostwick::StorageManager>();
   }
+  /// The signal bus of the scene's own container.
+  Injection::SignalBus& BusOf(Engine::Scene& scene) {
+    return *App().Service<Injection::Injector>().ContainerOf(scene)->Resolve<Injection::SignalBus>();
+  }
 
   /// Frames with the test player acting before each, until done holds; false when maxSeconds of game time pass
   /// first.
@@ -186,7 +190,7 @@ TEST_F(ShippedGameTest, AKillInALevelPaysScoreAndBonusAndItsGameplaySignalsNeedN
   ASSERT_TRUE(PlayUntil(
       player, [&] { return Level() == "1" && Driver() != nullptr && Driver()->LevelRunning(); }, 15));
   Engine::Scene& level = *App().Scenes().ActiveScene();
-  Injection::SignalBus& bus = *App().Service<Injection::Injector>().ContainerOf(level)->Resolve<Injection::SignalBus>();
+  Injection::SignalBus& bus = BusOf(level);
   auto* storage = Find<ArcadeIdle::Player::PlayerStorage>();
   auto* controller = Find<Skarvel::Player::PlayerController>();
   const float bonusBefore = storage->Resources().Amount(*controller->bonusResource);
@@ -219,7 +223,7 @@ TEST_F(ShippedGameTest, TheHealthBarFollowsHitsAndASecondFailureStartsTheReloadC
   ASSERT_TRUE(PlayUntil(
       player, [&] { return Level() == "1" && Driver() != nullptr && Driver()->LevelRunning(); }, 15));
   Engine::Scene& level = *App().Scenes().ActiveScene();
-  Injection::SignalBus& bus = *App().Service<Injection::Injector>().ContainerOf(level)->Resolve<Injection::SignalBus>();
+  Injection::SignalBus& bus = BusOf(level);
   Engine::SceneObject& faller = Find<Skarvel::Player::SkarvMover>()->GetSceneObject();
   auto& health = *faller.GetComponent<Skarvel::Damageable::Damageable>();
   auto& view = *faller.GetComponent<Skarvel::Player::PlayerView>();
